@@ -1,0 +1,7 @@
+#include "ClientState.h"
+
+ClientState &Client()
+{
+    static ClientState state;
+    return state;
+}
