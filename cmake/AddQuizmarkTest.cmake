@@ -5,7 +5,7 @@ function(vq_add_test name)
         set(ARG_TIMEOUT 60)
     endif()
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test vq_warnings ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE Qt6::Test vq_test_flags ${ARG_LIBS})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}

@@ -9,6 +9,17 @@
 #endif
 
 namespace {
+// QSaveFile renames without syncing the data first, so a power cut could leave an empty new file.
+bool syncData(QSaveFile &file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    Q_UNUSED(file);
+    return true;
+#endif
+}
+
 void syncFolderOf(const QString &path)
 {
 #ifdef Q_OS_UNIX
@@ -24,18 +35,24 @@ void syncFolderOf(const QString &path)
 }
 } // namespace
 
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes, SyncFolder sync)
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, Durability durability)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that write() reports a short write (a full disk) instead of a buffered flush
+    // that loses the error and lets commit() put a cut file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
+    if (durability == Durability::Synced && !syncData(file)) {
+        file.cancelWriting();
+        return false;
+    }
     if (!file.commit())
         return false;
-    if (sync == SyncFolder::Yes)
+    if (durability == Durability::Synced)
         syncFolderOf(path);
     return true;
 }

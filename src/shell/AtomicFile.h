@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
-enum class SyncFolder { No, Yes };
+enum class Durability { Atomic, Synced };
 
-// Writes the bytes to a temporary file beside path and renames it over path. With SyncFolder::Yes
-// the folder is synced after the rename too, so the new file survives a power cut.
-bool WriteFileAtomically(const QString &path, const QByteArray &bytes, SyncFolder sync);
+// Writes the bytes to a temporary file beside path and renames it over path. With Durability::Synced
+// the data is synced before the rename and the folder after it, so the new file survives a power cut.
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, Durability durability);

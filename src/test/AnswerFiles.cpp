@@ -94,7 +94,7 @@ bool ParseAnswersFile(const QByteArray &bytes, AnswerFileHeader &header, AnswerM
 bool SaveAnswers(const QString &path, const AnswerFileHeader &header, const AnswerModel &answers,
                  const QuestionStates &states)
 {
-    return WriteFileAtomically(path, SerializeAnswers(header, answers, states), SyncFolder::Yes);
+    return WriteFileAtomically(path, SerializeAnswers(header, answers, states), Durability::Synced);
 }
 
 bool ReadAnswers(const QString &path, TestModel &model, AnswerFileHeader &header, AnswerModel &answers,
@@ -125,7 +125,7 @@ bool SaveTimes(const QString &path, const TestModel &model, const QuestionStates
         for (int i = 1; i <= model.Counts.QuestionCount; ++i)
             text += QByteArray::number(states[i].ElapsedMs) + '\n';
     }
-    return WriteFileAtomically(path, text, SyncFolder::No);
+    return WriteFileAtomically(path, text, Durability::Atomic);
 }
 
 bool ReadTimes(const QString &path, const TestModel &model, QuestionStates &states)

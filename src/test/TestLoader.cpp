@@ -263,9 +263,15 @@ bool LoadTest(const QString &testFilePath, const QString &studentName, TestModel
             *error = {0, QString(), file.errorString()};
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (!ParseTestFile(bytes, model, error))
+    // Mapped rather than read: the parser copies every field out anyway, so the file's bytes are
+    // touched once instead of twice.
+    const qint64 size = file.size();
+    uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), size)
+                                    : file.readAll();
+    const bool parsed = ParseTestFile(bytes, model, error);
+    file.close();  // unmaps too
+    if (!parsed)
         return false;
 
     model.Effective = TimingFromValue(model.Header.TimingValue);

@@ -2,7 +2,15 @@
 
 #include "BinaryWriter.h"
 
+#include <algorithm>
+
 namespace {
+
+// The header may claim more than the model holds (tests write such files); records stop at the capacity.
+int held(int count, int capacity)
+{
+    return std::min(count, capacity);
+}
 
 void valueField(BinaryWriter &out, const void *data, qint32 n)
 {
@@ -36,17 +44,17 @@ void writeHeader(BinaryWriter &out, const TestModel &model)
 
     const int questions = h.FamilyCounts[0] + h.FamilyCounts[1] + h.FamilyCounts[2] + h.FamilyCounts[3];
     QByteArray slots;
-    for (int i = 0; i < questions; ++i)
+    for (int i = 0; i < held(questions, MaxQuestions); ++i)
         slots.append(char(model.QuestionSlots[i].FamilyIndex)).append(char(model.QuestionSlots[i].Type));
     valueField(out, slots.constData(), qint32(slots.size()));
 
     QByteArray choiceOrder;
-    for (int q = 0; q < h.FamilyCounts[0]; ++q)
+    for (int q = 0; q < held(h.FamilyCounts[0], MaxFamilyRecords); ++q)
         choiceOrder.append(reinterpret_cast<const char *>(model.ChoiceQuestions[q].DisplayOrder.data()), MaxChoices);
     valueField(out, choiceOrder.constData(), qint32(choiceOrder.size()));
 
     QByteArray sequenceOrder;
-    for (int q = 0; q < h.FamilyCounts[2]; ++q)
+    for (int q = 0; q < held(h.FamilyCounts[2], MaxFamilyRecords); ++q)
         sequenceOrder.append(reinterpret_cast<const char *>(model.SequenceQuestions[q].DisplayOrder.data()), MaxItems);
     valueField(out, sequenceOrder.constData(), qint32(sequenceOrder.size()));
 }
@@ -54,7 +62,7 @@ void writeHeader(BinaryWriter &out, const TestModel &model)
 void writeRecords(BinaryWriter &out, const TestModel &model)
 {
     const auto &counts = model.Header.FamilyCounts;
-    for (int q = 0; q < counts[0]; ++q) {
+    for (int q = 0; q < held(counts[0], MaxFamilyRecords); ++q) {
         const ChoiceQuestion &r = model.ChoiceQuestions[q];
         out.text(r.Reference);
         out.byte(r.Multiple);
@@ -63,12 +71,12 @@ void writeRecords(BinaryWriter &out, const TestModel &model)
         optionalText(out, r.Text);
         out.block(r.Image);
     }
-    for (int q = 0; q < counts[0]; ++q)
-        for (int k = 0; k < model.ChoiceQuestions[q].ChoiceCount; ++k) {
+    for (int q = 0; q < held(counts[0], MaxFamilyRecords); ++q)
+        for (int k = 0; k < held(model.ChoiceQuestions[q].ChoiceCount, MaxChoices); ++k) {
             out.byte(model.ChoiceQuestions[q].Choices[k].Correct);
             optionalText(out, model.ChoiceQuestions[q].Choices[k].Text);
         }
-    for (int q = 0; q < counts[1]; ++q) {
+    for (int q = 0; q < held(counts[1], MaxFamilyRecords); ++q) {
         const TrueFalseQuestion &r = model.TrueFalseQuestions[q];
         out.text(r.Reference);
         out.byte(r.CorrectValue);
@@ -76,7 +84,7 @@ void writeRecords(BinaryWriter &out, const TestModel &model)
         optionalText(out, r.Text);
         out.block(r.Image);
     }
-    for (int q = 0; q < counts[2]; ++q) {
+    for (int q = 0; q < held(counts[2], MaxFamilyRecords); ++q) {
         const SequenceQuestion &r = model.SequenceQuestions[q];
         out.text(r.Reference);
         out.byte(r.UnusedByte);
@@ -85,12 +93,12 @@ void writeRecords(BinaryWriter &out, const TestModel &model)
         optionalText(out, r.Text);
         out.block(r.Image);
     }
-    for (int q = 0; q < counts[2]; ++q)
-        for (int k = 0; k < model.SequenceQuestions[q].ItemCount; ++k) {
+    for (int q = 0; q < held(counts[2], MaxFamilyRecords); ++q)
+        for (int k = 0; k < held(model.SequenceQuestions[q].ItemCount, MaxItems); ++k) {
             optionalText(out, model.SequenceQuestions[q].Items[k].LeftText);
             optionalText(out, model.SequenceQuestions[q].Items[k].RightText);
         }
-    for (int q = 0; q < counts[3]; ++q) {
+    for (int q = 0; q < held(counts[3], MaxFamilyRecords); ++q) {
         const CompletionQuestion &r = model.CompletionQuestions[q];
         out.text(r.Reference);
         out.byte(r.TimeUnits);
@@ -99,8 +107,8 @@ void writeRecords(BinaryWriter &out, const TestModel &model)
         optionalText(out, r.CompletionText);
         out.block(r.Image);
     }
-    for (int q = 0; q < counts[3]; ++q)
-        for (int k = 0; k < model.CompletionQuestions[q].KeywordCount; ++k) {
+    for (int q = 0; q < held(counts[3], MaxFamilyRecords); ++q)
+        for (int k = 0; k < held(model.CompletionQuestions[q].KeywordCount, MaxKeywords); ++k) {
             out.text(model.CompletionQuestions[q].Keywords[k].Text);
             out.word(model.CompletionQuestions[q].Keywords[k].UnusedWord);
         }

@@ -1,0 +1,17 @@
+// A benchmark main that runs every benchmark in one process, then prints each measured figure
+// against its reference: "NAME / REFERENCE: ratio (limit L)". Exits 1 when a ratio is over its limit
+// and the run was asked to enforce limits (--enforce-limits).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+struct RatioLimit {
+    std::string Measured;
+    std::string Reference;
+    double Limit;  // 0: printed for information only
+};
+
+int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits);

@@ -1,0 +1,477 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="TxtCloseNotAllowed">
+        <source>To exit the application it is necessary to finish the Test or to enable the closure from server.</source>
+        <translation>To exit the application it is necessary to finish the Test or to enable the closure from server.</translation>
+    </message>
+    <message id="TxtDisconnectError">
+        <source>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</source>
+        <translation>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</translation>
+    </message>
+    <message id="TxtAlreadyRunning">
+        <source>Veltro Quizmark CLIENT is already running.</source>
+        <translation>Veltro Quizmark CLIENT is already running.</translation>
+    </message>
+    <message id="TxtIPPromptTitle">
+        <source>SERVER IP address</source>
+        <translation>SERVER IP address</translation>
+    </message>
+    <message id="TxtIPPromptLabel">
+        <source>SERVER IP: </source>
+        <translation>SERVER IP: </translation>
+    </message>
+    <message id="TxtIPNotChanged">
+        <source>The IP address of the server has not been changed.</source>
+        <translation>The IP address of the server has not been changed.</translation>
+    </message>
+    <message id="TxtFilesDeleted">
+        <source>The temporary files of Veltro Quizmark CLIENT have been cancelled.</source>
+        <translation>The temporary files of Veltro Quizmark CLIENT have been cancelled.</translation>
+    </message>
+    <message id="TxtIPChangedRestart">
+        <source>The IP address of the server has been modified.&#xd;
+The application will be closed now; when the application restarts the connection with the server will be up again.</source>
+        <translation>The IP address of the server has been modified.&#xd;
+The application will be closed now; when the application restarts the connection with the server will be up again.</translation>
+    </message>
+    <message id="TxtFilesDeleteConfirm">
+        <source>The temporary files of Veltro Quizmark CLIENT will be completely deleted.&#xd;
+WARNING: the Tests saved locallyand not yet evaluated will be completely deleted.&#xd;
+Do you want to proceed?</source>
+        <translation>The temporary files of Veltro Quizmark CLIENT will be completely deleted.&#xd;
+WARNING: the Tests saved locallyand not yet evaluated will be completely deleted.&#xd;
+Do you want to proceed?</translation>
+    </message>
+    <message id="TxtClearNotEnabled">
+        <source>To proceed to the deletion of the temporary files of Veltro Quizmark CLIENT it is necessary to enable this feature from the server.</source>
+        <translation>To proceed to the deletion of the temporary files of Veltro Quizmark CLIENT it is necessary to enable this feature from the server.</translation>
+    </message>
+    <message id="TxtIPInvalidOrUnchanged">
+        <source>The IP address is not correct or has not been modified.&#xd;
+Click on the icon &quot;tools&quot; to execute again the insertion.</source>
+        <translation>The IP address is not correct or has not been modified.&#xd;
+Click on the icon &quot;tools&quot; to execute again the insertion.</translation>
+    </message>
+    <message id="TxtChooseTeacher">
+        <source>You must choose a teacher or enter a code.</source>
+        <translation>You must choose a teacher or enter a code.</translation>
+    </message>
+    <message id="TxtTeacherListLabel">
+        <source>List of teachers</source>
+        <translation>List of teachers</translation>
+    </message>
+    <message id="TxtNewTeacherCode">
+        <source>New teacher code</source>
+        <translation>New teacher code</translation>
+    </message>
+    <message id="TxtChooseTeacherItem">
+        <source>- choice your teacher -</source>
+        <translation>- choice your teacher -</translation>
+    </message>
+    <message id="TxtTestNotAvailable">
+        <source>Test not available on the SERVER.</source>
+        <translation>Test not available on the SERVER.</translation>
+    </message>
+    <message id="TxtTestFileUnreadable">
+        <source>Network error: test file not readable</source>
+        <translation>Network error: test file not readable</translation>
+    </message>
+    <message id="TxtTestFileNotReceived">
+        <source>Network error: test file not received</source>
+        <translation>Network error: test file not received</translation>
+    </message>
+    <message id="TxtTestFileMissing">
+        <source>File Elenco&#xd;
+%s&#xd;
+non trovato o con formato errato.</source>
+        <translation>File Elenco&#xd;
+%s&#xd;
+non trovato o con formato errato.</translation>
+    </message>
+    <message id="TxtNamePromptTitle">
+        <source>Insert your surname and name</source>
+        <translation>Insert your surname and name</translation>
+    </message>
+    <message id="TxtNamePromptLabel">
+        <source>Surname and Name: </source>
+        <translation>Surname and Name: </translation>
+    </message>
+    <message id="TxtIPInvalid">
+        <source>The IP address is not correct.</source>
+        <translation>The IP address is not correct.</translation>
+    </message>
+    <message id="TxtWaitConnection">
+        <source>To start, wait for the connection and click on &quot;TEST request&quot;.</source>
+        <translation>To start, wait for the connection and click on &quot;TEST request&quot;.</translation>
+    </message>
+    <message id="TxtConnectedStart">
+        <source>Workstation connected. To start, click on &quot;TEST request&quot;.</source>
+        <translation>Workstation connected. To start, click on &quot;TEST request&quot;.</translation>
+    </message>
+    <message id="TxtConnectingTo">
+        <source>%s on connection to %s</source>
+        <translation>%s on connection to %s</translation>
+    </message>
+    <message id="TxtConnectedTo">
+        <source>%s connected to %s</source>
+        <translation>%s connected to %s</translation>
+    </message>
+    <message id="TxtIPAcquiredRestart">
+        <source>The IP address of the server has been acquired.&#xd;
+The application will be closed now; when the application restarts the connection with the server will be up.</source>
+        <translation>The IP address of the server has been acquired.&#xd;
+The application will be closed now; when the application restarts the connection with the server will be up.</translation>
+    </message>
+    <message id="TxtDecodedIPInvalid">
+        <source>The decoded IP address is not correct.&#xd;
+Please, use only QR code showed in Veltro LAB / CLASS / TEACHER.</source>
+        <translation>The decoded IP address is not correct.&#xd;
+Please, use only QR code showed in Veltro LAB / CLASS / TEACHER.</translation>
+    </message>
+    <message id="TxtScanQRCode">
+        <source>Scan QR code </source>
+        <translation>Scan QR code </translation>
+    </message>
+    <message id="TxtRemoteUnavailable">
+        <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
+Check the Internet connection of this computer</source>
+        <translation>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
+Check the Internet connection of this computer</translation>
+    </message>
+    <message id="TxtAnswersSent">
+        <source>Answers sent correctly to the SERVER.</source>
+        <translation>Answers sent correctly to the SERVER.</translation>
+    </message>
+    <message id="TxtTestAlreadyDone">
+        <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</source>
+        <translation>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</translation>
+    </message>
+    <message id="TxtAnswersSavedLocally">
+        <source>Answers locally saved.&#xd;
+Try sending again by communicating this code to the teacher: %s</source>
+        <translation>Answers locally saved.&#xd;
+Try sending again by communicating this code to the teacher: %s</translation>
+    </message>
+    <message id="TxtTestFormatWrong">
+        <source>The format of the Test received is wrong. Redo the request.</source>
+        <translation>The format of the Test received is wrong. Redo the request.</translation>
+    </message>
+    <message id="TxtTestReceiveError">
+        <source>An error occurred while receiving the Test file. Please try the request again.</source>
+        <translation>An error occurred while receiving the Test file. Please try the request again.</translation>
+    </message>
+    <message id="TxtCannotSaveAnswers">
+        <source>Veltro Quizmark CLIENT is not able to save the answers.&#xd;
+Close the application and check the access permissions to computer folders. If necessary, reinstall the application.</source>
+        <translation>Veltro Quizmark CLIENT is not able to save the answers.&#xd;
+Close the application and check the access permissions to computer folders. If necessary, reinstall the application.</translation>
+    </message>
+    <message id="TxtTestOf">
+        <source>Test of </source>
+        <translation>Test of </translation>
+    </message>
+    <message id="TxtTeacherPrefix">
+        <source>Teacher </source>
+        <translation>Teacher </translation>
+    </message>
+    <message id="TxtClassPrefix">
+        <source>Class: </source>
+        <translation>Class: </translation>
+    </message>
+    <message id="TxtTimeLeftQuestion">
+        <source>Time left for&#xd;
+the current question</source>
+        <translation>Time left for&#xd;
+the current question</translation>
+    </message>
+    <message id="TxtTimeLeftTest">
+        <source>Time left for&#xd;
+the Test</source>
+        <translation>Time left for&#xd;
+the Test</translation>
+    </message>
+    <message id="TxtResendIntro">
+        <source>With this procedure it is possible to complete a partially performed Test or resend to the SERVER a completed Test for the evaluation. The Test code (8 chars) will be required.&#xd;
+Go on?</source>
+        <translation>With this procedure it is possible to complete a partially performed Test or resend to the SERVER a completed Test for the evaluation. The Test code (8 chars) will be required.&#xd;
+Go on?</translation>
+    </message>
+    <message id="TxtCodePromptTitle">
+        <source>Insert the Test code (8 chars)</source>
+        <translation>Insert the Test code (8 chars)</translation>
+    </message>
+    <message id="TxtCodePromptLabel">
+        <source>Code: </source>
+        <translation>Code: </translation>
+    </message>
+    <message id="TxtRunTestWithCode">
+        <source>Perform the Test corresponding to the code %s?</source>
+        <translation>Perform the Test corresponding to the code %s?</translation>
+    </message>
+    <message id="TxtRecoverCompleted">
+        <source>The Test corresponding to the code %s has been completed by the candidate %s on date %s.&#xd;
+Resend the answers to the SERVER?</source>
+        <translation>The Test corresponding to the code %s has been completed by the candidate %s on date %s.&#xd;
+Resend the answers to the SERVER?</translation>
+    </message>
+    <message id="TxtRecoverPartial">
+        <source>The Test corresponding to the code %s has been partially performed by the candidate %s on date %s.&#xd;
+Do you want to finish it?</source>
+        <translation>The Test corresponding to the code %s has been partially performed by the candidate %s on date %s.&#xd;
+Do you want to finish it?</translation>
+    </message>
+    <message id="TxtRecoverAnswersUnreadable">
+        <source>The Test corresponding to the code %s has been performed but the answers are not readable.&#xd;
+Select &quot;OK&quot; to perform it again</source>
+        <translation>The Test corresponding to the code %s has been performed but the answers are not readable.&#xd;
+Select &quot;OK&quot; to perform it again</translation>
+    </message>
+    <message id="TxtTestCodeFormat">
+        <source>The Test´s code must be  comprised by 8 exhadecimal characters (numbers and letters from A to F).</source>
+        <translation>The Test´s code must be  comprised by 8 exhadecimal characters (numbers and letters from A to F).</translation>
+    </message>
+    <message id="TxtTestCodeNotAvailable">
+        <source>The Test with code %s is not available. It is necessary to redo the administration procedure, assigning a new code, from the server.</source>
+        <translation>The Test with code %s is not available. It is necessary to redo the administration procedure, assigning a new code, from the server.</translation>
+    </message>
+    <message id="TxtResult">
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message id="TxtResultSingleTF">
+        <source>Correct questions SC, True/False:</source>
+        <translation>Correct questions SC, True/False:</translation>
+    </message>
+    <message id="TxtResultMultiTotal">
+        <source>Totally correct questions MC, Ord. Abb.:</source>
+        <translation>Totally correct questions MC, Ord. Abb.:</translation>
+    </message>
+    <message id="TxtResultMultiPartial">
+        <source>Partially correct questions MC, Ord. Abb.:</source>
+        <translation>Partially correct questions MC, Ord. Abb.:</translation>
+    </message>
+    <message id="TxtResultCompTotal">
+        <source>Totally correct questions Txt E.:</source>
+        <translation>Totally correct questions Txt E.:</translation>
+    </message>
+    <message id="TxtResultCompPartial">
+        <source>Partially correct questions Txt E.:</source>
+        <translation>Partially correct questions Txt E.:</translation>
+    </message>
+    <message id="TxtResultSkipped">
+        <source>Skipped questions:</source>
+        <translation>Skipped questions:</translation>
+    </message>
+    <message id="TxtComments">
+        <source>Software for Test in presence</source>
+        <translation>Software for Test in presence</translation>
+    </message>
+    <message id="TxtVersionPrefix">
+        <source>ver.  </source>
+        <translation>ver.  </translation>
+    </message>
+    <message id="TxtWelcome">
+        <source>WELCOME</source>
+        <translation>WELCOME</translation>
+    </message>
+    <message id="TxtLocalAccess">
+        <source>LOCAL Access</source>
+        <translation>LOCAL Access</translation>
+    </message>
+    <message id="TxtRemoteAccess">
+        <source>REMOTE Access</source>
+        <translation>REMOTE Access</translation>
+    </message>
+    <message id="TxtVersionInfo">
+        <source>Version info</source>
+        <translation>Version info</translation>
+    </message>
+    <message id="TxtRecoverTest">
+        <source>Recover Test</source>
+        <translation>Recover Test</translation>
+    </message>
+    <message id="TxtDeleteFiles">
+        <source>Delete files</source>
+        <translation>Delete files</translation>
+    </message>
+    <message id="TxtTypeServerIP">
+        <source>Type server IP</source>
+        <translation>Type server IP</translation>
+    </message>
+    <message id="TxtScanServerIP">
+        <source>Scan server IP</source>
+        <translation>Scan server IP</translation>
+    </message>
+    <message id="TxtTestRequest">
+        <source>TEST request</source>
+        <translation>TEST request</translation>
+    </message>
+    <message id="TxtExampleTest">
+        <source>Example TEST</source>
+        <translation>Example TEST</translation>
+    </message>
+    <message id="TxtLocalInstructions">
+        <source>Click or tap on button to the right to take the Test on the school network, to the middle to take the EXAMPLE TEST.</source>
+        <translation>Click or tap on button to the right to take the Test on the school network, to the middle to take the EXAMPLE TEST.</translation>
+    </message>
+    <message id="TxtRemoteInstructions">
+        <source>Choose the name of your teacher or enter code he communicate at first access; then click or tap on the button.</source>
+        <translation>Choose the name of your teacher or enter code he communicate at first access; then click or tap on the button.</translation>
+    </message>
+    <message id="TxtInstrSingleChoice">
+        <source>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSERLY THAT ONE SELECTED).%s</source>
+        <translation>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSERLY THAT ONE SELECTED).%s</translation>
+    </message>
+    <message id="TxtInstrMultipleChoice">
+        <source>SELECT, AS REQUIRED, A NUMBER OF ANSWERS BETWEEN&#xd;
+0 AND %s.</source>
+        <translation>SELECT, AS REQUIRED, A NUMBER OF ANSWERS BETWEEN&#xd;
+0 AND %s.</translation>
+    </message>
+    <message id="TxtInstrTrueFalse">
+        <source>DETERMINE IF THE STATEMENT IS TRUE OR FALSE.%s</source>
+        <translation>DETERMINE IF THE STATEMENT IS TRUE OR FALSE.%s</translation>
+    </message>
+    <message id="TxtInstrOrdering">
+        <source>DRAG THE ITEMS, ORDERING THEM AS REQUIRED.%s</source>
+        <translation>DRAG THE ITEMS, ORDERING THEM AS REQUIRED.%s</translation>
+    </message>
+    <message id="TxtInstrMatching">
+        <source>DRAG THE ITEMS IN THE RIGHT COLUMN, MATCHING THEM WITH THE ITEMS IN THE LEFT COLUMN.%s</source>
+        <translation>DRAG THE ITEMS IN THE RIGHT COLUMN, MATCHING THEM WITH THE ITEMS IN THE LEFT COLUMN.%s</translation>
+    </message>
+    <message id="TxtInstrCompletion">
+        <source>WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
+ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE AQUIRED.</source>
+        <translation>WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
+ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE AQUIRED.</translation>
+    </message>
+    <message id="TxtTrue">
+        <source>TRUE</source>
+        <translation>TRUE</translation>
+    </message>
+    <message id="TxtFalse">
+        <source>FALSE</source>
+        <translation>FALSE</translation>
+    </message>
+    <message id="TxtKeyword">
+        <source>Keyword</source>
+        <translation>Keyword</translation>
+    </message>
+    <message id="TxtInsert">
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message id="TxtAnswer">
+        <source>Answer</source>
+        <translation>Answer</translation>
+    </message>
+    <message id="TxtSending">
+        <source>sending...</source>
+        <translation>sending...</translation>
+    </message>
+    <message id="TxtKeywordsNotInsertedAsk">
+        <source>WARNING! Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key). &#xd;
+Choose &quot;OK&quot; to proceed anyway or &quot;Cancel&quot; to return to the question.</source>
+        <translation>WARNING! Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key). &#xd;
+Choose &quot;OK&quot; to proceed anyway or &quot;Cancel&quot; to return to the question.</translation>
+    </message>
+    <message id="TxtKeywordsNotInsertedTimeUp">
+        <source>Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key).&#xd;
+Time for the current question is expired.</source>
+        <translation>Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key).&#xd;
+Time for the current question is expired.</translation>
+    </message>
+    <message id="TxtConfirmOrSkip">
+        <source>Confirm your choice or skip the question.&#xd;
+To delete the choice, click on &quot;Cancel&quot;.</source>
+        <translation>Confirm your choice or skip the question.&#xd;
+To delete the choice, click on &quot;Cancel&quot;.</translation>
+    </message>
+    <message id="TxtTimeExpiredConfirm">
+        <source>Time expired. Confirm your choice or skip the question.</source>
+        <translation>Time expired. Confirm your choice or skip the question.</translation>
+    </message>
+    <message id="TxtValidate">
+        <source>Validate</source>
+        <translation>Validate</translation>
+    </message>
+    <message id="TxtSkip">
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message id="TxtCancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="TxtClose">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="TxtSend">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="TxtOK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TxtTestEndsIn">
+        <source>THE TEST WILL END IN %s MINUTES.&#xd;
+At the end, the questions not treated will be considered &quot;skipped&quot;.</source>
+        <translation>THE TEST WILL END IN %s MINUTES.&#xd;
+At the end, the questions not treated will be considered &quot;skipped&quot;.</translation>
+    </message>
+    <message id="TxtUpdateIntro">
+        <source>The application will search for an updated version of Veltro Quizmark CLIENT on the author WEB site.&#xd;
+It is necessary an active internet connection.&#xd;
+If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected&#xd;
+Do you want to proceed?</source>
+        <translation>The application will search for an updated version of Veltro Quizmark CLIENT on the author WEB site.&#xd;
+It is necessary an active internet connection.&#xd;
+If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected&#xd;
+Do you want to proceed?</translation>
+    </message>
+    <message id="TxtUpdateNone">
+        <source>The version of Veltro Quizmark CLIENT currently installed (%s) is the latest released by the author.&#xd;
+No update is currently available.</source>
+        <translation>The version of Veltro Quizmark CLIENT currently installed (%s) is the latest released by the author.&#xd;
+No update is currently available.</translation>
+    </message>
+    <message id="TxtUpdateAvailable">
+        <source>The version of Veltro Quizmark CLIENT currently installed (%s) will be updated to the latest one released by the author (%s).&#xd;
+The procedure could last few minutes.&#xd;
+To proceed click on  &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</source>
+        <translation>The version of Veltro Quizmark CLIENT currently installed (%s) will be updated to the latest one released by the author (%s).&#xd;
+The procedure could last few minutes.&#xd;
+To proceed click on  &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</translation>
+    </message>
+    <message id="TxtUpdateError">
+        <source>There were some problems in the update process.&#xd;
+The error message is: &#xd;
+%s</source>
+        <translation>There were some problems in the update process.&#xd;
+The error message is: &#xd;
+%s</translation>
+    </message>
+    <message id="TxtUpdateNotWhileConnected">
+        <source>The update procedure is not allowed while connecting to the teacher´s server.</source>
+        <translation>The update procedure is not allowed while connecting to the teacher´s server.</translation>
+    </message>
+    <message id="TxtUpdateInfoUnreadable">
+        <source>The information of the updated version of Veltro Quizmark CLIENT are not readable.&#xd;
+It could be a connection issue with the author WEB site.&#xd;
+Retry the update procedure later.</source>
+        <translation>The information of the updated version of Veltro Quizmark CLIENT are not readable.&#xd;
+It could be a connection issue with the author WEB site.&#xd;
+Retry the update procedure later.</translation>
+    </message>
+    <message id="TxtAccessibleTools">
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+</context>
+</TS>

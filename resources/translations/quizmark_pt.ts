@@ -1,0 +1,477 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="TxtCloseNotAllowed">
+        <source>To exit the application it is necessary to finish the Test or to enable the closure from server.</source>
+        <translation>Para fechar o programa é necessário completar a Prova ou habilitar o encerramento pelo server.</translation>
+    </message>
+    <message id="TxtDisconnectError">
+        <source>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</source>
+        <translation>Foi verificado um erro ao desconectar. Esta estação de trabalho foi desconectada mas não será enviada a notificação ao server.</translation>
+    </message>
+    <message id="TxtAlreadyRunning">
+        <source>Veltro Quizmark CLIENT is already running.</source>
+        <translation>Veltro Quizmark CLIENT já está em execução.</translation>
+    </message>
+    <message id="TxtIPPromptTitle">
+        <source>SERVER IP address</source>
+        <translation>Endereço IP do SERVER</translation>
+    </message>
+    <message id="TxtIPPromptLabel">
+        <source>SERVER IP: </source>
+        <translation>IP SERVER: </translation>
+    </message>
+    <message id="TxtIPNotChanged">
+        <source>The IP address of the server has not been changed.</source>
+        <translation>O endereço IP do server não foi modificado.</translation>
+    </message>
+    <message id="TxtFilesDeleted">
+        <source>The temporary files of Veltro Quizmark CLIENT have been cancelled.</source>
+        <translation>Os files temporários do Veltro Client foram cancelados corretamente.</translation>
+    </message>
+    <message id="TxtIPChangedRestart">
+        <source>The IP address of the server has been modified.&#xd;
+The application will be closed now; when the application restarts the connection with the server will be up again.</source>
+        <translation>O endereço IP do server foi corretamente modificado.&#xd;
+O aplicativo será fechado; assim que for a conexão com o server será restabelecida.</translation>
+    </message>
+    <message id="TxtFilesDeleteConfirm">
+        <source>The temporary files of Veltro Quizmark CLIENT will be completely deleted.&#xd;
+WARNING: the Tests saved locallyand not yet evaluated will be completely deleted.&#xd;
+Do you want to proceed?</source>
+        <translation>Os files temporários do Veltro Cliente serão cancelados.&#xd;
+ATENÇAO: eventuais Provas localmente salvas e não ainda avaliadas serão definitivamente canceladas.&#xd;
+Deseja continuar?</translation>
+    </message>
+    <message id="TxtClearNotEnabled">
+        <source>To proceed to the deletion of the temporary files of Veltro Quizmark CLIENT it is necessary to enable this feature from the server.</source>
+        <translation>Para continuar o cancelamento dos files temporários do Veltro Quizmark CLIENT é necessário habilitar a operação do server.</translation>
+    </message>
+    <message id="TxtIPInvalidOrUnchanged">
+        <source>The IP address is not correct or has not been modified.&#xd;
+Click on the icon &quot;tools&quot; to execute again the insertion.</source>
+        <translation>O endereço IP não é correto ou não foi modificado.&#xd;
+Clique no ícone “Ferramentas” para executar novamente o inserção.</translation>
+    </message>
+    <message id="TxtChooseTeacher">
+        <source>You must choose a teacher or enter a code.</source>
+        <translation>Você deve escolher um professor ou inserir um código.</translation>
+    </message>
+    <message id="TxtTeacherListLabel">
+        <source>List of teachers</source>
+        <translation>Lista de professores</translation>
+    </message>
+    <message id="TxtNewTeacherCode">
+        <source>New teacher code</source>
+        <translation>Código novo professor</translation>
+    </message>
+    <message id="TxtChooseTeacherItem">
+        <source>- choice your teacher -</source>
+        <translation>- escolha seu professor -</translation>
+    </message>
+    <message id="TxtTestNotAvailable">
+        <source>Test not available on the SERVER.</source>
+        <translation>Prova não disponível no server.</translation>
+    </message>
+    <message id="TxtTestFileUnreadable">
+        <source>Network error: test file not readable</source>
+        <translation>Erro de rede: file Prova recebido ilegível</translation>
+    </message>
+    <message id="TxtTestFileNotReceived">
+        <source>Network error: test file not received</source>
+        <translation>Erro de rede: file Prova não recebido</translation>
+    </message>
+    <message id="TxtTestFileMissing">
+        <source>File Elenco&#xd;
+%s&#xd;
+non trovato o con formato errato.</source>
+        <translation>File Elenco&#xd;
+%s&#xd;
+non trovato o con formato errato.</translation>
+    </message>
+    <message id="TxtNamePromptTitle">
+        <source>Insert your surname and name</source>
+        <translation>Inserir o nome e sobrenome </translation>
+    </message>
+    <message id="TxtNamePromptLabel">
+        <source>Surname and Name: </source>
+        <translation>Nome e Sobrenome: </translation>
+    </message>
+    <message id="TxtIPInvalid">
+        <source>The IP address is not correct.</source>
+        <translation>O endereço IP digitado não é correto.</translation>
+    </message>
+    <message id="TxtWaitConnection">
+        <source>To start, wait for the connection and click on &quot;TEST request&quot;.</source>
+        <translation>Aguarde a conexão e selecionar&#xd;
+&quot;Solicite PROVA&quot; para iniciar.</translation>
+    </message>
+    <message id="TxtConnectedStart">
+        <source>Workstation connected. To start, click on &quot;TEST request&quot;.</source>
+        <translation>Estação de trabalho conectada. Selecionar &quot;Solicite PROVA&quot; para iniciar.</translation>
+    </message>
+    <message id="TxtConnectingTo">
+        <source>%s on connection to %s</source>
+        <translation>%s na conexão para %s</translation>
+    </message>
+    <message id="TxtConnectedTo">
+        <source>%s connected to %s</source>
+        <translation>%s conectado para %s</translation>
+    </message>
+    <message id="TxtIPAcquiredRestart">
+        <source>The IP address of the server has been acquired.&#xd;
+The application will be closed now; when the application restarts the connection with the server will be up.</source>
+        <translation>O endereço IP do server foi corretamente adquirido.&#xd;
+O aplicativo será fechado; assim que for a conexão com o server será iniciada.</translation>
+    </message>
+    <message id="TxtDecodedIPInvalid">
+        <source>The decoded IP address is not correct.&#xd;
+Please, use only QR code showed in Veltro LAB / CLASS / TEACHER.</source>
+        <translation>O endereço IP decodificado não é correto.&#xd;
+Utilize somente o código QR exibido pelo Veltro LAB / CLASS / TEACHER.</translation>
+    </message>
+    <message id="TxtScanQRCode">
+        <source>Scan QR code </source>
+        <translation>Escanear o código QR </translation>
+    </message>
+    <message id="TxtRemoteUnavailable">
+        <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
+Check the Internet connection of this computer</source>
+        <translation>Ocorreu um erro. O modo de acesso remoto está temporariamente indisponível.&#xd;
+Verifique a conexão com a Internet deste computador.</translation>
+    </message>
+    <message id="TxtAnswersSent">
+        <source>Answers sent correctly to the SERVER.</source>
+        <translation>Respostas enviadas corretamente ao SERVER.</translation>
+    </message>
+    <message id="TxtTestAlreadyDone">
+        <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</source>
+        <translation>Esta Prova em realização na rede foi feita parcialmente ou totalmente. Para completar a Prova ou enviar as respostas ao server, usar a função “recuperar Prova”.</translation>
+    </message>
+    <message id="TxtAnswersSavedLocally">
+        <source>Answers locally saved.&#xd;
+Try sending again by communicating this code to the teacher: %s</source>
+        <translation>As respostas foram salvas localmente.&#xd;
+Tente enviar novamente comunicando este código ao professor: %s</translation>
+    </message>
+    <message id="TxtTestFormatWrong">
+        <source>The format of the Test received is wrong. Redo the request.</source>
+        <translation>O formato da Prova recebida não é correto. Refazer solicitação.</translation>
+    </message>
+    <message id="TxtTestReceiveError">
+        <source>An error occurred while receiving the Test file. Please try the request again.</source>
+        <translation>Ocorreu um erro ao receber o arquivo da Prova. Refazer solicitação.</translation>
+    </message>
+    <message id="TxtCannotSaveAnswers">
+        <source>Veltro Quizmark CLIENT is not able to save the answers.&#xd;
+Close the application and check the access permissions to computer folders. If necessary, reinstall the application.</source>
+        <translation>Veltro Quizmark CLIENT não pode salvar as respostas.&#xd;
+Feche o aplicativo e controle os privilégios de acesso aos recursos do computador. Se necessário, reinstalar o software.</translation>
+    </message>
+    <message id="TxtTestOf">
+        <source>Test of </source>
+        <translation>Prova de </translation>
+    </message>
+    <message id="TxtTeacherPrefix">
+        <source>Teacher </source>
+        <translation>Prof. </translation>
+    </message>
+    <message id="TxtClassPrefix">
+        <source>Class: </source>
+        <translation>TURMA: </translation>
+    </message>
+    <message id="TxtTimeLeftQuestion">
+        <source>Time left for&#xd;
+the current question</source>
+        <translation>Tempo restante para&#xd;
+a pergunta atual</translation>
+    </message>
+    <message id="TxtTimeLeftTest">
+        <source>Time left for&#xd;
+the Test</source>
+        <translation>Tempo restante para&#xd;
+o Teste</translation>
+    </message>
+    <message id="TxtResendIntro">
+        <source>With this procedure it is possible to complete a partially performed Test or resend to the SERVER a completed Test for the evaluation. The Test code (8 chars) will be required.&#xd;
+Go on?</source>
+        <translation>Com este procedimento será possível completar uma Prova parcialmente feita ou reiniciar no SERVER uma Prova completa para a avaliação. Será requerido o código identificativo (8 dígitos) da Prova.&#xd;
+Continuar?</translation>
+    </message>
+    <message id="TxtCodePromptTitle">
+        <source>Insert the Test code (8 chars)</source>
+        <translation>Inserir o código da Prova (8 dígitos)</translation>
+    </message>
+    <message id="TxtCodePromptLabel">
+        <source>Code: </source>
+        <translation>Código: </translation>
+    </message>
+    <message id="TxtRunTestWithCode">
+        <source>Perform the Test corresponding to the code %s?</source>
+        <translation>Iniciar a Prova correspondente ao código %s?</translation>
+    </message>
+    <message id="TxtRecoverCompleted">
+        <source>The Test corresponding to the code %s has been completed by the candidate %s on date %s.&#xd;
+Resend the answers to the SERVER?</source>
+        <translation>A Prova que corresponde ao código %s foi completada pelo candidato %s no dia %s.&#xd;
+Reenviar as respostas ao server?</translation>
+    </message>
+    <message id="TxtRecoverPartial">
+        <source>The Test corresponding to the code %s has been partially performed by the candidate %s on date %s.&#xd;
+Do you want to finish it?</source>
+        <translation>A Prova correspondente ao código %s foi parcialmente desenvolvida pelo candidato %s no dia %s.&#xd;
+Deseja completa-lo?</translation>
+    </message>
+    <message id="TxtRecoverAnswersUnreadable">
+        <source>The Test corresponding to the code %s has been performed but the answers are not readable.&#xd;
+Select &quot;OK&quot; to perform it again</source>
+        <translation>A Prova correspondente ao código %s foi parcialmente ou totalmente desenvolvido, mas as respostas são ilegíveis.&#xd;
+Selecionar &quot;OK&quot; para realiza-lo de novo</translation>
+    </message>
+    <message id="TxtTestCodeFormat">
+        <source>The Test´s code must be  comprised by 8 exhadecimal characters (numbers and letters from A to F).</source>
+        <translation>O código da Prova deve conter 8 caracteres hexadecimais (dígitos e letras de A a F).</translation>
+    </message>
+    <message id="TxtTestCodeNotAvailable">
+        <source>The Test with code %s is not available. It is necessary to redo the administration procedure, assigning a new code, from the server.</source>
+        <translation>A Prova com código %s não é disponível. É necessário repetir, do server, o procedimento de aplicação, atribuindo um código novo.</translation>
+    </message>
+    <message id="TxtResult">
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message id="TxtResultSingleTF">
+        <source>Correct questions SC, True/False:</source>
+        <translation>Perguntas RU, Verdadeiro/Falso totalmente corretas:</translation>
+    </message>
+    <message id="TxtResultMultiTotal">
+        <source>Totally correct questions MC, Ord. Abb.:</source>
+        <translation>Perguntas ME, Ord. Comb. totalmente corretas:</translation>
+    </message>
+    <message id="TxtResultMultiPartial">
+        <source>Partially correct questions MC, Ord. Abb.:</source>
+        <translation>Perguntas ME, Ord. Comb. parcialmente corretas:</translation>
+    </message>
+    <message id="TxtResultCompTotal">
+        <source>Totally correct questions Txt E.:</source>
+        <translation>Perguntas Comp. totalmente corretas:</translation>
+    </message>
+    <message id="TxtResultCompPartial">
+        <source>Partially correct questions Txt E.:</source>
+        <translation>Perguntas Comp. parcialmente corretas:</translation>
+    </message>
+    <message id="TxtResultSkipped">
+        <source>Skipped questions:</source>
+        <translation>Perguntas saltadas:</translation>
+    </message>
+    <message id="TxtComments">
+        <source>Software for Test in presence</source>
+        <translation>Software para Provas somativas </translation>
+    </message>
+    <message id="TxtVersionPrefix">
+        <source>ver.  </source>
+        <translation>ver. </translation>
+    </message>
+    <message id="TxtWelcome">
+        <source>WELCOME</source>
+        <translation>BEM-VINDO</translation>
+    </message>
+    <message id="TxtLocalAccess">
+        <source>LOCAL Access</source>
+        <translation>Acesso LOCAL</translation>
+    </message>
+    <message id="TxtRemoteAccess">
+        <source>REMOTE Access</source>
+        <translation>Acesso REMOTO</translation>
+    </message>
+    <message id="TxtVersionInfo">
+        <source>Version info</source>
+        <translation>Versão info</translation>
+    </message>
+    <message id="TxtRecoverTest">
+        <source>Recover Test</source>
+        <translation>Recupera  Test</translation>
+    </message>
+    <message id="TxtDeleteFiles">
+        <source>Delete files</source>
+        <translation>Deleta files</translation>
+    </message>
+    <message id="TxtTypeServerIP">
+        <source>Type server IP</source>
+        <translation>Escreva IP server</translation>
+    </message>
+    <message id="TxtScanServerIP">
+        <source>Scan server IP</source>
+        <translation>Escanea IP server</translation>
+    </message>
+    <message id="TxtTestRequest">
+        <source>TEST request</source>
+        <translation>Solicite PROVA</translation>
+    </message>
+    <message id="TxtExampleTest">
+        <source>Example TEST</source>
+        <translation>PROVA de examplo</translation>
+    </message>
+    <message id="TxtLocalInstructions">
+        <source>Click or tap on button to the right to take the Test on the school network, to the middle to take the EXAMPLE TEST.</source>
+        <translation>Clique ou tap no botão à direita para fazer o Teste na rede escolar, ao meio para fazer a PROVA DE EXEMPLO.</translation>
+    </message>
+    <message id="TxtRemoteInstructions">
+        <source>Choose the name of your teacher or enter code he communicate at first access; then click or tap on the button.</source>
+        <translation>Escolha o nome do seu professor ou digite o código que ele comunicou no primeiro acesso; em seguida clique ou tape no botão.</translation>
+    </message>
+    <message id="TxtInstrSingleChoice">
+        <source>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSERLY THAT ONE SELECTED).%s</source>
+        <translation>SELECIONE, DE ACORDO COM O REQUERIDO, SOMENTE UMA RESPOSTA ENTRE AS SEGUINTES&#xd;
+(NÃO NECESSARIAMENTE A QUE JA ESTA EVIDENCIADA).%s</translation>
+    </message>
+    <message id="TxtInstrMultipleChoice">
+        <source>SELECT, AS REQUIRED, A NUMBER OF ANSWERS BETWEEN&#xd;
+0 AND %s.</source>
+        <translation>SELECIONE, DE ACORDO COM REQUERIDO, UM NUMERO DE RESPOSTA COMPRENDIDO ENTRE&#xd;
+0 E %s.</translation>
+    </message>
+    <message id="TxtInstrTrueFalse">
+        <source>DETERMINE IF THE STATEMENT IS TRUE OR FALSE.%s</source>
+        <translation>ESTABELEÇA SE A AFIRMAÇAO É VERDADEIRA OU FALSA.%s</translation>
+    </message>
+    <message id="TxtInstrOrdering">
+        <source>DRAG THE ITEMS, ORDERING THEM AS REQUIRED.%s</source>
+        <translation>ARRASTE OS ITENS, ORGANIZANDO-OS DE ACORDO COM O QUE FOI PEDIDO.%s</translation>
+    </message>
+    <message id="TxtInstrMatching">
+        <source>DRAG THE ITEMS IN THE RIGHT COLUMN, MATCHING THEM WITH THE ITEMS IN THE LEFT COLUMN.%s</source>
+        <translation>ARRASTE OS ITENS DA COLUNA DA DIREITA, ORGANIZANDO EM BASE AOS ITENS PRESNTES A ESQUERDA. %s</translation>
+    </message>
+    <message id="TxtInstrCompletion">
+        <source>WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
+ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE AQUIRED.</source>
+        <translation>ESCREVA NOS QUADRADOS A DIREITA AS %s PALAVRAS-CHAVE REQUERIDAS E INSIRA NO TEXTO CLICANDO NO BOTAO “INSERIR&quot;.&#xd;
+ATENÇAO: AS PALAVRAS NÃO INSERIDAS NÃO SERAO ADQUIRIDAS.</translation>
+    </message>
+    <message id="TxtTrue">
+        <source>TRUE</source>
+        <translation>VERDADEIRO</translation>
+    </message>
+    <message id="TxtFalse">
+        <source>FALSE</source>
+        <translation>FALSO</translation>
+    </message>
+    <message id="TxtKeyword">
+        <source>Keyword</source>
+        <translation>Palavra-Chave</translation>
+    </message>
+    <message id="TxtInsert">
+        <source>Insert</source>
+        <translation>Inserir</translation>
+    </message>
+    <message id="TxtAnswer">
+        <source>Answer</source>
+        <translation>Responde</translation>
+    </message>
+    <message id="TxtSending">
+        <source>sending...</source>
+        <translation>enviando...</translation>
+    </message>
+    <message id="TxtKeywordsNotInsertedAsk">
+        <source>WARNING! Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key). &#xd;
+Choose &quot;OK&quot; to proceed anyway or &quot;Cancel&quot; to return to the question.</source>
+        <translation>ATENÇÃO! Algumas palavras-chave não foram adquiridas (provavelmente não pressionando a tecla &quot;Inserir&quot;).&#xd;
+Escolha &quot;OK&quot; para continuar em todo o caso ou &quot;Cancelar&quot; para retornar à pergunta.</translation>
+    </message>
+    <message id="TxtKeywordsNotInsertedTimeUp">
+        <source>Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key).&#xd;
+Time for the current question is expired.</source>
+        <translation>Algumas palavras-chave não foram adquiridas (provavelmente não pressionando a tecla &quot;Inserir&quot;).&#xd;
+O tempo para a pergunta atual terminou.</translation>
+    </message>
+    <message id="TxtConfirmOrSkip">
+        <source>Confirm your choice or skip the question.&#xd;
+To delete the choice, click on &quot;Cancel&quot;.</source>
+        <translation>Confirme as tuas escolhas ou salte as perguntas. Para anular a escolha selecione &quot;Anula&quot;.</translation>
+    </message>
+    <message id="TxtTimeExpiredConfirm">
+        <source>Time expired. Confirm your choice or skip the question.</source>
+        <translation>Tempo terminado. Confirme a tua escolha ou salte a pergunta.</translation>
+    </message>
+    <message id="TxtValidate">
+        <source>Validate</source>
+        <translation>Confirma</translation>
+    </message>
+    <message id="TxtSkip">
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message id="TxtCancel">
+        <source>Cancel</source>
+        <translation>Anula</translation>
+    </message>
+    <message id="TxtClose">
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message id="TxtSend">
+        <source>Send</source>
+        <translation>Envar;</translation>
+    </message>
+    <message id="TxtOK">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="TxtTestEndsIn">
+        <source>THE TEST WILL END IN %s MINUTES.&#xd;
+At the end, the questions not treated will be considered &quot;skipped&quot;.</source>
+        <translation>O TESTE TERMINARÁ EM %s MINUTOS. No final, as questões não abordadas serão consideradas &quot;saltadas&quot;.</translation>
+    </message>
+    <message id="TxtUpdateIntro">
+        <source>The application will search for an updated version of Veltro Quizmark CLIENT on the author WEB site.&#xd;
+It is necessary an active internet connection.&#xd;
+If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected&#xd;
+Do you want to proceed?</source>
+        <translation>O programa esta procurando uma versão atualizada do Veltro Quizmark CLIENT no site WEB do autor.&#xd;
+É necessário uma conexão internet ativa.&#xd;
+Se estiver conectada, esta estação de trabalho será desconectada do server&#xd;
+Deseja continuar?</translation>
+    </message>
+    <message id="TxtUpdateNone">
+        <source>The version of Veltro Quizmark CLIENT currently installed (%s) is the latest released by the author.&#xd;
+No update is currently available.</source>
+        <translation>A versão Veltro Quizmark CLIENT atualmente instalada (%s)é a mais recente criada pelo autor.&#xd;
+Nenhuma atualização disponível no momento. </translation>
+    </message>
+    <message id="TxtUpdateAvailable">
+        <source>The version of Veltro Quizmark CLIENT currently installed (%s) will be updated to the latest one released by the author (%s).&#xd;
+The procedure could last few minutes.&#xd;
+To proceed click on  &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</source>
+        <translation>a versão de Veltro Quizmark CLIENT atualmente instalada (%s) será atualizada com a versão mais recente criada pelo autor (%s).&#xd;
+Este procedimento pode durar alguns minutos.&#xd;
+Para continuar clique em “OK”, para interromper “Anula”.</translation>
+    </message>
+    <message id="TxtUpdateError">
+        <source>There were some problems in the update process.&#xd;
+The error message is: &#xd;
+%s</source>
+        <translation>Foram relevados alguns problemas com o procedimento de  atualização.&#xd;
+A mensagem de erro é: &#xd;
+%s</translation>
+    </message>
+    <message id="TxtUpdateNotWhileConnected">
+        <source>The update procedure is not allowed while connecting to the teacher´s server.</source>
+        <translation>O procedimento de atualização não é permitido durante a conexão com o server do professor.</translation>
+    </message>
+    <message id="TxtUpdateInfoUnreadable">
+        <source>The information of the updated version of Veltro Quizmark CLIENT are not readable.&#xd;
+It could be a connection issue with the author WEB site.&#xd;
+Retry the update procedure later.</source>
+        <translation>As informações relativas a versão atualizada de Veltro LAB / CLASS / TEACHER não são legíveis.&#xd;
+Pode ter sido verificado um problemas de conexão ao site WEV do autor.&#xd;
+Tente novamente o procedimento de atualização mais tarde.</translation>
+    </message>
+    <message id="TxtAccessibleTools">
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+</context>
+</TS>

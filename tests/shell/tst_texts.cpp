@@ -1,0 +1,267 @@
+#include "ControlTexts.h"
+#include "Placeholders.h"
+#include "Texts.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+QString textOf(const char *id)
+{
+    const auto texts = AllTexts();
+    const auto found = std::find_if(texts.begin(), texts.end(),
+                                    [id](const TextEntry &entry) { return qstrcmp(entry.id, id) == 0; });
+    return found == texts.end() ? QStringLiteral("<no such text>") : *found->text;
+}
+
+QStringList textsIn(quint8 language)
+{
+    SetLanguageTexts(language);
+    QStringList texts;
+    for (const TextEntry &entry : AllTexts())
+        texts << *entry.text;
+    return texts;
+}
+
+const QString closeNotAllowedEnglish = QStringLiteral(
+    "To exit the application it is necessary to finish the Test or to enable the closure from server.");
+const QString closeNotAllowedItalian = QStringLiteral(
+    "Per chiudere il programma è necessario completare il Test oppure abilitare l´arresto da server.");
+
+} // namespace
+
+class TestTexts : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyTextResolves_data();
+    void everyTextResolves();
+    void lineBreaksAreCrLf();
+    void placeholderCountsAgree();
+    void exactTexts_data();
+    void exactTexts();
+    void ownPortugueseTexts();
+    void switchingLanguagesReassigns();
+    void unknownLanguageFallsBackToEnglish_data();
+    void unknownLanguageFallsBackToEnglish();
+    void indexedTables();
+    void fillPlaceholders_data();
+    void fillPlaceholders();
+    void controlTablesFollowLanguage();
+};
+
+void TestTexts::everyTextResolves_data()
+{
+    QTest::addColumn<quint8>("language");
+    QTest::newRow("English") << quint8(LanguageEnglish);
+    QTest::newRow("Italian") << quint8(LanguageItalian);
+    QTest::newRow("Portuguese") << quint8(LanguagePortuguese);
+}
+
+void TestTexts::everyTextResolves()
+{
+    QFETCH(quint8, language);
+    QVERIFY(SetLanguageTexts(language));
+    for (const TextEntry &entry : AllTexts()) {
+        QVERIFY2(!entry.text->isEmpty(), entry.id);
+        QVERIFY2(*entry.text != QLatin1String(entry.id), entry.id);
+    }
+}
+
+// A translation file that loses a CR or adds a bare LF would change the messages' line layout.
+void TestTexts::lineBreaksAreCrLf()
+{
+    for (const quint8 language : {LanguageEnglish, LanguageItalian, LanguagePortuguese}) {
+        const QStringList texts = textsIn(language);
+        for (const QString &text : texts) {
+            QCOMPARE(text.count(QLatin1Char('\r')), text.count(QLatin1String("\r\n")));
+            QCOMPARE(text.count(QLatin1Char('\n')), text.count(QLatin1String("\r\n")));
+        }
+    }
+}
+
+void TestTexts::placeholderCountsAgree()
+{
+    const QStringList english = textsIn(LanguageEnglish);
+    const QStringList italian = textsIn(LanguageItalian);
+    const QStringList portuguese = textsIn(LanguagePortuguese);
+    const QLatin1String placeholder("%s");
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const char *id = AllTexts()[i].id;
+        QVERIFY2(italian[i].count(placeholder) == english[i].count(placeholder), id);
+        QVERIFY2(portuguese[i].count(placeholder) == english[i].count(placeholder), id);
+    }
+}
+
+void TestTexts::exactTexts_data()
+{
+    QTest::addColumn<quint8>("language");
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("close refused, English") << quint8(LanguageEnglish) << QByteArray("TxtCloseNotAllowed")
+                                            << closeNotAllowedEnglish;
+    QTest::newRow("close refused, Italian") << quint8(LanguageItalian) << QByteArray("TxtCloseNotAllowed")
+                                            << closeNotAllowedItalian;
+    QTest::newRow("close refused, Portuguese")
+        << quint8(LanguagePortuguese) << QByteArray("TxtCloseNotAllowed")
+        << QStringLiteral("Para fechar o programa é necessário completar a Prova ou habilitar o encerramento "
+                          "pelo server.");
+    QTest::newRow("quotes and CR LF") << quint8(LanguageEnglish) << QByteArray("TxtInstrCompletion")
+        << QStringLiteral("WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT "
+                          "CLICKING ON THE BUTTON \"INSERT\".\r\nATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE "
+                          "AQUIRED.");
+    QTest::newRow("typographic quotes") << quint8(LanguagePortuguese) << QByteArray("TxtIPInvalidOrUnchanged")
+        << QStringLiteral("O endereço IP não é correto ou não foi modificado.\r\nClique no ícone “Ferramentas” "
+                          "para executar novamente o inserção.");
+    QTest::newRow("two CR LF and a placeholder") << quint8(LanguageItalian) << QByteArray("TxtTestFileMissing")
+        << QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato.");
+    QTest::newRow("same text in every language") << quint8(LanguagePortuguese) << QByteArray("TxtTestFileMissing")
+        << QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato.");
+    QTest::newRow("trailing space") << quint8(LanguagePortuguese) << QByteArray("TxtNamePromptTitle")
+                                    << QStringLiteral("Inserir o nome e sobrenome ");
+    QTest::newRow("double space") << quint8(LanguageEnglish) << QByteArray("TxtVersionPrefix")
+                                  << QStringLiteral("ver.  ");
+    QTest::newRow("CR LF before a placeholder") << quint8(LanguagePortuguese) << QByteArray("TxtUpdateError")
+        << QStringLiteral("Foram relevados alguns problemas com o procedimento de  atualização.\r\nA mensagem de "
+                          "erro é: \r\n%s");
+    QTest::newRow("kept as it reads") << quint8(LanguagePortuguese) << QByteArray("TxtSend")
+                                      << QStringLiteral("Envar;");
+}
+
+void TestTexts::exactTexts()
+{
+    QFETCH(quint8, language);
+    QFETCH(QByteArray, id);
+    QFETCH(QString, expected);
+    QVERIFY(SetLanguageTexts(language));
+    QCOMPARE(textOf(id.constData()), expected);
+}
+
+// The two texts that have no Portuguese wording of the system's own get one of this client's.
+void TestTexts::ownPortugueseTexts()
+{
+    for (const char *id : {"TxtAlreadyRunning", "TxtDecodedIPInvalid"}) {
+        SetLanguageTexts(LanguageEnglish);
+        const QString english = textOf(id);
+        SetLanguageTexts(LanguageItalian);
+        const QString italian = textOf(id);
+        QVERIFY(SetLanguageTexts(LanguagePortuguese));
+        QVERIFY2(textOf(id) != english && textOf(id) != italian, id);
+    }
+    QCOMPARE(TxtAlreadyRunning, QStringLiteral("Veltro Quizmark CLIENT já está em execução."));
+}
+
+void TestTexts::switchingLanguagesReassigns()
+{
+    QVERIFY(SetLanguageTexts(LanguageItalian));
+    QCOMPARE(TxtCloseNotAllowed, closeNotAllowedItalian);
+    QCOMPARE(TxtTrue, QStringLiteral("VERO"));
+    QVERIFY(SetLanguageTexts(LanguagePortuguese));
+    QCOMPARE(TxtTrue, QStringLiteral("VERDADEIRO"));
+    QVERIFY(SetLanguageTexts(LanguageEnglish));
+    QCOMPARE(TxtCloseNotAllowed, closeNotAllowedEnglish);
+    QCOMPARE(TxtTrue, QStringLiteral("TRUE"));
+    QVERIFY(SetLanguageTexts(LanguageItalian));
+    QCOMPARE(TxtTrue, QStringLiteral("VERO"));
+    QCOMPARE(qtTrId("TxtTrue"), QStringLiteral("VERO"));
+}
+
+void TestTexts::unknownLanguageFallsBackToEnglish_data()
+{
+    QTest::addColumn<quint8>("language");
+    QTest::newRow("3") << quint8(3);
+    QTest::newRow("7") << quint8(7);
+    QTest::newRow("255") << quint8(255);
+}
+
+void TestTexts::unknownLanguageFallsBackToEnglish()
+{
+    QFETCH(quint8, language);
+    QVERIFY(SetLanguageTexts(LanguageItalian));
+    QVERIFY(!SetLanguageTexts(language));
+    QCOMPARE(TxtCloseNotAllowed, closeNotAllowedEnglish);
+    QCOMPARE(TxtTestFileMissing, QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato."));
+    QCOMPARE(qtTrId("TxtTrue"), QStringLiteral("TRUE"));
+}
+
+void TestTexts::indexedTables()
+{
+    QVERIFY(SetLanguageTexts(LanguageEnglish));
+    QVERIFY(InstructionText(0).startsWith(QLatin1String("SELECT, AS REQUIRED, ONLY ONE ANSWER")));
+    QVERIFY(InstructionText(1).startsWith(QLatin1String("SELECT, AS REQUIRED, A NUMBER OF ANSWERS")));
+    QVERIFY(InstructionText(2).startsWith(QLatin1String("DETERMINE IF THE STATEMENT")));
+    QVERIFY(InstructionText(3).startsWith(QLatin1String("DRAG THE ITEMS, ORDERING")));
+    QVERIFY(InstructionText(4).startsWith(QLatin1String("DRAG THE ITEMS IN THE RIGHT COLUMN")));
+    QVERIFY(InstructionText(5).startsWith(QLatin1String("WRITE IN THE RIGHT TEXT BOX")));
+    QVERIFY(InstructionText(-1).isEmpty());
+    QVERIFY(InstructionText(6).isEmpty());
+    QVERIFY(ConnectionText(false).startsWith(QLatin1String("To start, wait for the connection")));
+    QVERIFY(ConnectionText(true).startsWith(QLatin1String("Workstation connected.")));
+    QVERIFY(ConfirmText(false).startsWith(QLatin1String("Confirm your choice")));
+    QVERIFY(ConfirmText(true).startsWith(QLatin1String("Time expired.")));
+    QCOMPARE(TimeLeftText(false), QStringLiteral("Time left for\r\nthe current question"));
+    QCOMPARE(TimeLeftText(true), QStringLiteral("Time left for\r\nthe Test"));
+    QVERIFY(SetLanguageTexts(LanguageItalian));
+    QCOMPARE(TimeLeftText(true), QStringLiteral("Tempo disponibile per\r\nil Test"));
+}
+
+void TestTexts::fillPlaceholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in order") << QStringLiteral("%s connected to %s")
+                              << QStringList{QStringLiteral("PC07"), QStringLiteral("10.0.0.2")}
+                              << QStringLiteral("PC07 connected to 10.0.0.2");
+    QTest::newRow("at both ends") << QStringLiteral("%s-%s") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                  << QStringLiteral("a-b");
+    QTest::newRow("value holding placeholders")
+        << QStringLiteral("code %s by %s") << QStringList{QStringLiteral("%s%1"), QStringLiteral("x")}
+        << QStringLiteral("code %s%1 by x");
+    QTest::newRow("fewer values") << QStringLiteral("%s of %s") << QStringList{QStringLiteral("1")}
+                                  << QStringLiteral("1 of %s");
+    QTest::newRow("more values") << QStringLiteral("end in %s minutes")
+                                 << QStringList{QStringLiteral("1"), QStringLiteral("2")}
+                                 << QStringLiteral("end in 1 minutes");
+    QTest::newRow("no placeholder") << QStringLiteral("100% sure") << QStringList{QStringLiteral("x")}
+                                    << QStringLiteral("100% sure");
+}
+
+void TestTexts::fillPlaceholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, values);
+    QFETCH(QString, expected);
+    QCOMPARE(FillPlaceholders(text, values), expected);
+}
+
+void TestTexts::controlTablesFollowLanguage()
+{
+    QSet<QByteArray> controls;
+    for (const auto &table : {ControlCaptions(), AccessibleNames()}) {
+        controls.clear();
+        for (const ControlText &entry : table) {
+            QVERIFY2(!controls.contains(entry.control), entry.control);
+            controls.insert(entry.control);
+        }
+    }
+    const auto captionOf = [](const char *control) {
+        for (const ControlText &entry : ControlCaptions()) {
+            if (qstrcmp(entry.control, control) == 0)
+                return *entry.text;
+        }
+        return QString();
+    };
+    QVERIFY(SetLanguageTexts(LanguageItalian));
+    QCOMPARE(captionOf("ButtonProva"), QStringLiteral("TEST di esempio"));
+    QCOMPARE(KeywordCaption(3), QStringLiteral("Parola chiave 3"));
+    QVERIFY(SetLanguageTexts(LanguagePortuguese));
+    QCOMPARE(captionOf("ButtonProva"), QStringLiteral("PROVA de examplo"));
+    QCOMPARE(KeywordCaption(5), QStringLiteral("Palavra-Chave 5"));
+}
+
+QTEST_GUILESS_MAIN(TestTexts)
+#include "tst_texts.moc"
