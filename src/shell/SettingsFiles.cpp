@@ -1,0 +1,63 @@
+#include "SettingsFiles.h"
+
+#include "AtomicFile.h"
+#include "ClientState.h"
+
+#include <QDir>
+#include <QFile>
+
+QString ReadFirstLine(const QString &path)
+{
+    const QStringList lines = ReadLines(path);
+    return lines.isEmpty() ? QString() : lines.first();
+}
+
+QStringList ReadLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        lines << QString::fromUtf8(line);
+    }
+    return lines;
+}
+
+bool WriteLines(const QString &path, const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    return WriteFileAtomically(path, bytes, Durability::Atomic);
+}
+
+quint8 ReadLanguageFile(const QString &path)
+{
+    bool ok = false;
+    const int index = ReadFirstLine(path).trimmed().toInt(&ok);
+    if (!ok || index < 0 || index >= int(ClientState::LanguageByComboIndex.size()))
+        return 0;
+    return ClientState::LanguageByComboIndex[index];
+}
+
+bool WriteLanguageFile(const QString &path, quint8 language)
+{
+    const auto &table = ClientState::LanguageByComboIndex;
+    const auto at = std::find(table.begin(), table.end(), language);
+    const int index = at == table.end() ? 0 : int(at - table.begin());
+    return WriteLines(path, {QString::number(index)});
+}
+
+bool DeleteFolderFiles(const QString &folder)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(name);
+    return true;
+}

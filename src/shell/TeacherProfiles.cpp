@@ -1,0 +1,64 @@
+#include "TeacherProfiles.h"
+
+#include "SettingsFiles.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+const QChar Separator(0x00A7);  // "§"
+}
+
+QStringList TeacherProfiles::listItems() const
+{
+    QStringList items;
+    for (int i = 0; i < TeacherCodes.size(); ++i)
+        items << TeacherNames[i] + QLatin1Char(' ') + TeacherSurnames[i] + QStringLiteral(" | ") + TeacherCodes[i];
+    return items;
+}
+
+void TeacherProfiles::remember(const QString &code, const QString &name, const QString &surname)
+{
+    const auto same = [&code](const QString &c) { return c.compare(code, Qt::CaseInsensitive) == 0; };
+    const qsizetype i = std::find_if(TeacherCodes.begin(), TeacherCodes.end(), same) - TeacherCodes.begin();
+    if (i == TeacherCodes.size()) {
+        TeacherCodes << code;
+        TeacherNames << name;
+        TeacherSurnames << surname;
+        return;
+    }
+    TeacherCodes[i] = code;
+    TeacherNames[i] = name;
+    TeacherSurnames[i] = surname;
+}
+
+bool LeggiDocProFile(const QString &path, const CipherKey &key, TeacherProfiles &profiles)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    for (const QString &line : ReadLines(path)) {
+        QString plain;
+        if (line.trimmed().isEmpty() || !UnsealText(line.trimmed(), key, plain))
+            continue;
+        const QStringList fields = plain.split(Separator);
+        if (fields.size() < 3)
+            continue;
+        profiles.TeacherNames << fields[0];
+        profiles.TeacherSurnames << fields[1];
+        profiles.TeacherCodes << fields[2];
+    }
+    return true;
+}
+
+bool ScriviDocProFile(const QString &path, const CipherKey &key, const TeacherProfiles &profiles)
+{
+    if (profiles.TeacherCodes.isEmpty())
+        return false;
+    QStringList lines;
+    for (int i = 0; i < profiles.TeacherCodes.size(); ++i)
+        lines << SealText(profiles.TeacherNames[i] + Separator + profiles.TeacherSurnames[i] + Separator
+                              + profiles.TeacherCodes[i],
+                          key);
+    return WriteLines(path, lines);
+}

@@ -1,0 +1,210 @@
+#include "AppInfo.h"
+#include "Folders.h"
+#include "Identity.h"
+#include "InstanceGuard.h"
+#include "SettingsFiles.h"
+#include "TeacherProfiles.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class WorkstationTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void parsesVersions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("2.1.5") << "2.1.5" << 2010500;
+        QTest::newRow("1.0.0") << "1.0.0" << 1000000;
+        QTest::newRow("10.20.30") << "10.20.30" << 10203000;
+        QTest::newRow("two parts") << "3.4" << 3040000;
+    }
+
+    void parsesVersions()
+    {
+        QFETCH(QString, text);
+        QTEST(ParseVersion(text), "number");
+    }
+
+    void readsTheLanguageFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << QByteArray("0\n") << 0;
+        QTest::newRow("Italian") << QByteArray("1\n") << 1;
+        QTest::newRow("Portuguese, more lines") << QByteArray(" 2 \nrest\n") << 2;
+        QTest::newRow("out of the table") << QByteArray("7\n") << 0;
+        QTest::newRow("negative") << QByteArray("-1\n") << 0;
+        QTest::newRow("not a number") << QByteArray("abc\n") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+
+    void readsTheLanguageFile()
+    {
+        QFETCH(QByteArray, content);
+        write(path(QStringLiteral("lang.inf")), content);
+        QTEST(int(ReadLanguageFile(path(QStringLiteral("lang.inf")))), "language");
+    }
+
+    void writesTheLanguageFile()
+    {
+        QCOMPARE(ReadLanguageFile(path(QStringLiteral("none.inf"))), quint8(0));
+        QVERIFY(WriteLanguageFile(path(QStringLiteral("w.inf")), 2));
+        QCOMPARE(read(path(QStringLiteral("w.inf"))), QByteArray("2\n"));
+    }
+
+    void createsFoldersAndCopiesExamples()
+    {
+        ClientState state;
+        state.SuiteName = QStringLiteral("VeltroTest");
+        const QString resources = path(QStringLiteral("share/veltclient/"));
+        QDir().mkpath(resources);
+        for (const QString &name : ExampleTestNames)
+            write(resources + name + QStringLiteral(".vqty"), name.toUtf8());
+        QVERIFY(InitApplicationFolders(state, path(QStringLiteral("bin/VeltClient"))).isEmpty());
+        QCOMPARE(state.BundleContentsFolder, resources);
+        QVERIFY(state.DataFolder.endsWith(QStringLiteral("/VeltroTest CL/")));
+        QVERIFY(QFileInfo(state.DataFolder + QStringLiteral("History")).isDir());
+        QVERIFY(QFileInfo(state.WorkFolder).isDir());
+
+        write(state.WorkFolder + QStringLiteral("prova_it.vqty"), "edited by the student");
+        QVERIFY(CopyExampleTests(state).isEmpty());
+        QCOMPARE(read(state.WorkFolder + QStringLiteral("prova_en.vqty")), QByteArray("prova_en"));
+        QCOMPARE(read(state.WorkFolder + QStringLiteral("prova_it.vqty")), QByteArray("edited by the student"));
+
+        QFile::remove(resources + QStringLiteral("prova_pt.vqty"));
+        QFile::remove(state.WorkFolder + QStringLiteral("prova_pt.vqty"));
+        QCOMPARE(CopyExampleTests(state), QStringList{QStringLiteral("prova_pt")});
+        QDir(state.DataFolder).removeRecursively();
+    }
+
+    void deletesOnlyTheFilesOfAFolder()
+    {
+        const QString work = path(QStringLiteral("work/"));
+        QDir().mkpath(work + QStringLiteral("sub"));
+        write(work + QStringLiteral("A1B2C3D4.vqty"), "t");
+        write(work + QStringLiteral(".hidden"), "h");
+        write(work + QStringLiteral("sub/keep.vqry"), "k");
+        QVERIFY(DeleteFolderFiles(work));
+        QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(QFileInfo::exists(work + QStringLiteral("sub/keep.vqry")));
+        QVERIFY(!DeleteFolderFiles(path(QStringLiteral("missing"))));
+    }
+
+    void keepsTheWorkstationIdentifier()
+    {
+        const CipherKey key = DefaultCipherKey();
+        const QString file = path(QStringLiteral("id.inf"));
+        const ClientIdResult first = LoadClientId(file, key);
+        QVERIFY(first.Created && first.Written);
+        QVERIFY(IsValidClientId(first.ClientId));
+        const QList<QByteArray> lines = read(file).split('\n');
+        QCOMPARE(lines.size(), 2);  // one line and its line end
+        QString unsealed;
+        QVERIFY(UnsealText(QString::fromLatin1(lines[0]), key, unsealed));
+        QCOMPARE(unsealed, first.ClientId);
+
+        const ClientIdResult second = LoadClientId(file, key);
+        QVERIFY(!second.Created);
+        QCOMPARE(second.ClientId, first.ClientId);
+    }
+
+    void replacesAnUnreadableIdentifier_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("not Base64") << QByteArray("%%%\n");
+        QTest::newRow("not a whole block") << QByteArray("QUJD\n");
+        QTest::newRow("sealed text that is no identifier")
+            << SealText(QStringLiteral("ab#12"), DefaultCipherKey()).toLatin1() + '\n';
+    }
+
+    void replacesAnUnreadableIdentifier()
+    {
+        QFETCH(QByteArray, line);
+        const QString file = path(QStringLiteral("bad-id.inf"));
+        write(file, line);
+        const ClientIdResult result = LoadClientId(file, DefaultCipherKey());
+        QVERIFY(result.Created);
+        QVERIFY(IsValidClientId(result.ClientId));
+        QCOMPARE(LoadClientId(file, DefaultCipherKey()).ClientId, result.ClientId);
+    }
+
+    void newIdentifiersDiffer()
+    {
+        QSet<QString> ids;
+        for (int i = 0; i < 50; ++i)
+            ids.insert(NewClientId());
+        QVERIFY(ids.size() > 45);
+    }
+
+    void storesTeacherProfiles()
+    {
+        const CipherKey key = DefaultCipherKey();
+        const QString file = path(QStringLiteral("profiles.inf"));
+        TeacherProfiles none;
+        QVERIFY(!LeggiDocProFile(file, key, none));
+        QVERIFY(!ScriviDocProFile(file, key, none));
+        QVERIFY(!QFileInfo::exists(file));
+
+        TeacherProfiles p;
+        p.remember(QStringLiteral("ABC123"), QStringLiteral("Maria"), QStringLiteral("Conceição"));
+        p.remember(QStringLiteral("XYZ"), QStringLiteral("Luca"), QStringLiteral("Bianchi"));
+        p.remember(QStringLiteral("abc123"), QStringLiteral("Mária"), QStringLiteral("Rossi"));
+        QVERIFY(ScriviDocProFile(file, key, p));
+        write(file, read(file) + "garbage\n" + SealText(QStringLiteral("two§fields"), key).toLatin1() + "\n");
+
+        TeacherProfiles back;
+        QVERIFY(LeggiDocProFile(file, key, back));
+        QCOMPARE(back.TeacherCodes, (QStringList{QStringLiteral("abc123"), QStringLiteral("XYZ")}));
+        QCOMPARE(back.listItems(),
+                 (QStringList{QStringLiteral("Mária Rossi | abc123"), QStringLiteral("Luca Bianchi | XYZ")}));
+    }
+
+    void refusesASecondInstance()
+    {
+        const QString folder = path(QStringLiteral("lock/"));
+        QDir().mkpath(folder);
+        InstanceGuard first(folder);
+        QVERIFY(first.acquire());
+        InstanceGuard second(folder);
+        QVERIFY(!second.acquire());
+    }
+
+    void takesOverTheLockOfACrashedRun()
+    {
+        const QString folder = path(QStringLiteral("stale/"));
+        QDir().mkpath(folder);
+        // The lock a killed client leaves: its process id no longer exists on this machine.
+        write(folder + QStringLiteral("VeltClient.lock"),
+              "999999\n" + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+        InstanceGuard guard(folder);
+        QVERIFY(guard.acquire());
+    }
+};
+
+QTEST_GUILESS_MAIN(WorkstationTest)
+#include "tst_workstation.moc"
