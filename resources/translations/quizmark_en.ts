@@ -473,5 +473,23 @@ Retry the update procedure later.</translation>
         <source>Tools</source>
         <translation>Tools</translation>
     </message>
+    <message id="TxtAccessibleLanguage">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="TxtSettingsNotSaved">
+        <source>Veltro Quizmark CLIENT is not able to save the setting.&#xd;
+Check the access permissions to computer folders.</source>
+        <translation>Veltro Quizmark CLIENT is not able to save the setting.&#xd;
+Check the access permissions to computer folders.</translation>
+    </message>
+    <message id="TxtDataFolderNotWritable">
+        <source>Veltro Quizmark CLIENT cannot write into its data folder:&#xd;
+%s&#xd;
+Tests and answers cannot be saved. Close the application and check the access permissions to computer folders.</source>
+        <translation>Veltro Quizmark CLIENT cannot write into its data folder:&#xd;
+%s&#xd;
+Tests and answers cannot be saved. Close the application and check the access permissions to computer folders.</translation>
+    </message>
 </context>
 </TS>

@@ -474,5 +474,23 @@ Ritentare la procedura di aggiornamento più avanti.</translation>
         <source>Tools</source>
         <translation>Strumenti</translation>
     </message>
+    <message id="TxtAccessibleLanguage">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="TxtSettingsNotSaved">
+        <source>Veltro Quizmark CLIENT is not able to save the setting.&#xd;
+Check the access permissions to computer folders.</source>
+        <translation>Veltro Quizmark CLIENT non è in grado di salvare l´impostazione.&#xd;
+Controllare i permessi di accesso alle cartelle del computer.</translation>
+    </message>
+    <message id="TxtDataFolderNotWritable">
+        <source>Veltro Quizmark CLIENT cannot write into its data folder:&#xd;
+%s&#xd;
+Tests and answers cannot be saved. Close the application and check the access permissions to computer folders.</source>
+        <translation>Veltro Quizmark CLIENT non può scrivere nella sua cartella dati:&#xd;
+%s&#xd;
+Test e risposte non possono essere salvati. Chiudere l´applicazione e controllare i permessi di accesso alle cartelle del computer.</translation>
+    </message>
 </context>
 </TS>

@@ -473,5 +473,23 @@ Tente novamente o procedimento de atualização mais tarde.</translation>
         <source>Tools</source>
         <translation>Ferramentas</translation>
     </message>
+    <message id="TxtAccessibleLanguage">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="TxtSettingsNotSaved">
+        <source>Veltro Quizmark CLIENT is not able to save the setting.&#xd;
+Check the access permissions to computer folders.</source>
+        <translation>O Veltro Quizmark CLIENT não consegue salvar a configuração.&#xd;
+Verifique as permissões de acesso às pastas do computador.</translation>
+    </message>
+    <message id="TxtDataFolderNotWritable">
+        <source>Veltro Quizmark CLIENT cannot write into its data folder:&#xd;
+%s&#xd;
+Tests and answers cannot be saved. Close the application and check the access permissions to computer folders.</source>
+        <translation>O Veltro Quizmark CLIENT não consegue gravar na sua pasta de dados:&#xd;
+%s&#xd;
+Provas e respostas não podem ser salvas. Feche o aplicativo e verifique as permissões de acesso às pastas do computador.</translation>
+    </message>
 </context>
 </TS>

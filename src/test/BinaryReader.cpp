@@ -4,6 +4,8 @@
 
 QString ReadError::describe() const
 {
+    if (Field.isEmpty())
+        return QStringLiteral("offset %1: %2").arg(Offset).arg(Reason);
     return QStringLiteral("offset %1, %2: %3").arg(Offset).arg(Field, Reason);
 }
 

@@ -1,0 +1,50 @@
+// A read-only rich-text view for question texts: word-wrapped, as tall as its text needs for the
+// width it gets, and unable to reach anything outside the pictures registered with it.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+class QTextDocument;
+
+class HtmlText : public QWidget {
+    Q_OBJECT
+    // Space between the widget's edges and the text, in pixels (the .ui sets it per control).
+    Q_PROPERTY(int padding READ padding WRITE setPadding)
+    // Whether a text shorter than the widget sits in its middle rather than at its top.
+    Q_PROPERTY(bool verticallyCentred READ isVerticallyCentred WRITE setVerticallyCentred)
+
+public:
+    explicit HtmlText(QWidget *parent = nullptr);
+
+    void setHtml(const QString &html);
+
+    // The pictures that `<img src="NAME">` may show, by name; owned by the caller, which keeps
+    // them alive while they are registered. nullptr shows no pictures at all.
+    void setPictures(const QHash<QString, QImage> *pictures);
+
+    int padding() const { return m_padding; }
+    void setPadding(int padding);
+
+    bool isVerticallyCentred() const { return m_verticallyCentred; }
+    void setVerticallyCentred(bool centred);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void relayout();
+
+    QTextDocument *m_document;
+    QString m_html;
+    int m_padding = 0;
+    bool m_verticallyCentred = false;
+};

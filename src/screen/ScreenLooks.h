@@ -1,0 +1,18 @@
+// The window's looks: its embedded pictures and style sheet, and the one way a control changes
+// its named style at run time.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Registers the pictures and the style sheet embedded in this library; call once before any
+// control or icon refers to them.
+void initScreenResources();
+
+// The application's style sheet.
+QString screenStyleSheet();
+
+// Gives a control another named style (the "styleName" property the style sheet selects on)
+// and lets the style sheet apply at once.
+void setStyleName(QWidget *widget, const QString &styleName);

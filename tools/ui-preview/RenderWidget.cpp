@@ -1,0 +1,20 @@
+#include "RenderWidget.h"
+
+#include <QEventLoop>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+constexpr int SettleMs = 300;
+}
+
+bool renderWidget(QWidget *widget, const QString &path)
+{
+    // Layout requests and polishing are posted events, and some controls fade in (the clear
+    // button of an edit): let them finish so the picture shows the settled look.
+    QEventLoop settling;
+    QTimer::singleShot(SettleMs, &settling, &QEventLoop::quit);
+    settling.exec();
+    return widget->grab().save(path);
+}
