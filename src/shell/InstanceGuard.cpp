@@ -7,8 +7,10 @@ InstanceGuard::InstanceGuard(const QString &dataFolder)
     m_lock->setStaleLockTime(0);
 }
 
-bool InstanceGuard::acquire()
+InstanceGuard::Outcome InstanceGuard::acquire()
 {
     // tryLock takes over the lock of a process of this machine that no longer runs.
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return Outcome::Acquired;
+    return m_lock->error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::Unavailable;
 }

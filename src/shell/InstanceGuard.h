@@ -12,8 +12,11 @@ class InstanceGuard
 public:
     explicit InstanceGuard(const QString &dataFolder);
 
-    // True when this process holds the lock; false when another running client holds it.
-    bool acquire();
+    enum class Outcome { Acquired, HeldByAnother, Unavailable };
+
+    // Unavailable when no lock file can be made there (the folder is missing or read-only): the
+    // client then runs unguarded rather than not at all.
+    Outcome acquire();
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -189,9 +189,11 @@ private Q_SLOTS:
         const QString folder = path(QStringLiteral("lock/"));
         QDir().mkpath(folder);
         InstanceGuard first(folder);
-        QVERIFY(first.acquire());
+        QCOMPARE(first.acquire(), InstanceGuard::Outcome::Acquired);
         InstanceGuard second(folder);
-        QVERIFY(!second.acquire());
+        QCOMPARE(second.acquire(), InstanceGuard::Outcome::HeldByAnother);
+        InstanceGuard nowhere(path(QStringLiteral("missing/")));
+        QCOMPARE(nowhere.acquire(), InstanceGuard::Outcome::Unavailable);
     }
 
     void takesOverTheLockOfACrashedRun()
@@ -202,7 +204,7 @@ private Q_SLOTS:
         write(folder + QStringLiteral("VeltClient.lock"),
               "999999\n" + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
         InstanceGuard guard(folder);
-        QVERIFY(guard.acquire());
+        QCOMPARE(guard.acquire(), InstanceGuard::Outcome::Acquired);
     }
 };
 

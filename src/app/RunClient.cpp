@@ -1,0 +1,40 @@
+#include "RunClient.h"
+
+#include "ClientState.h"
+#include "InstanceGuard.h"
+#include "Placeholders.h"
+#include "ScreenLooks.h"
+#include "StartUp.h"
+#include "TFormDom.h"
+#include "Texts.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWidget &window)> &windowShown)
+{
+    QApplication::setApplicationName(QStringLiteral("VeltClient"));
+    const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
+    const ClientState &c = Client();
+    QApplication::setApplicationDisplayName(c.AppTitle);
+
+    InstanceGuard guard(c.DataFolder);
+    if (guard.acquire() == InstanceGuard::Outcome::HeldByAnother) {
+        dialogs.show(Dialogs::Kind::Error, TxtAlreadyRunning);
+        return 1;
+    }
+
+    initScreenResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon.svg")));
+    app.setStyleSheet(screenStyleSheet());
+    TFormDom window(dialogs);
+    window.show();
+    windowShown(window);
+    if (!report.UnwritableFolders.isEmpty())
+        QTimer::singleShot(0, &window, [&dialogs, &report] {
+            dialogs.show(Dialogs::Kind::Error,
+                         FillPlaceholders(TxtDataFolderNotWritable, {report.UnwritableFolders.join(QLatin1Char('\n'))}));
+        });
+    return app.exec();
+}

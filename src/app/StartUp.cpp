@@ -1,0 +1,42 @@
+#include "StartUp.h"
+
+#include "AppInfo.h"
+#include "ClientState.h"
+#include "Folders.h"
+#include "FontSetup.h"
+#include "SettingsFiles.h"
+#include "TestSession.h"
+#include "Texts.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTemporaryFile>
+
+namespace {
+
+bool canWriteInto(const QString &folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("probe-XXXXXX"));
+    return probe.open();
+}
+
+} // namespace
+
+StartUpReport PrepareWorkstation(const QString &executablePath)
+{
+    ClientState &c = Client();
+    StartUpReport report;
+    InitApplicationValues(c);
+    InstallDefaultFontService();
+    InitStandardFolders(c);
+    report.UnwritableFolders = InitApplicationFolders(c, executablePath);
+    if (report.UnwritableFolders.isEmpty() && !canWriteInto(c.WorkFolder))
+        report.UnwritableFolders << c.WorkFolder;
+    InitSettingsFilePaths(c);
+    Session();  // the Test model and the answers start blank
+    c.SessionStartText = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    c.Language = ReadLanguageFile(c.LangFilePath);
+    SetLanguageTexts(c.Language);
+    report.MissingExamples = CopyExampleTests(c);
+    return report;
+}

@@ -1,0 +1,228 @@
+#include "TFormDom.h"
+
+#include "ui_TFormDom.h"
+
+#include "ClientState.h"
+#include "Identity.h"
+#include "Texts.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+bool CloseNeedsServerRelease(bool connected, bool stopAccepted, bool noServerSession)
+{
+    return connected && !stopAccepted && !noServerSession;
+}
+
+TFormDom::TFormDom(Dialogs &dialogs, QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TFormDom>()), m_dialogs(dialogs)
+{
+    ui->setupUi(this);
+    FormCreate();
+}
+
+// FormDestroy: the controls, timers and the decoder go with the window.
+TFormDom::~TFormDom() = default;
+
+void TFormDom::FormCreate()
+{
+    ClientState &c = Client();
+    setWindowTitle(c.AppTitle);
+    fillControlTables();
+    ui->LabelQRScan->setStyleSheet(ui->ButtonQRScan->isEnabled() ? QStringLiteral("color: white;")
+                                                                  : QStringLiteral("color: rgb(128, 128, 128);"));
+    ui->ImageTextIstruz->hide();
+    ui->PanelNav->hide();
+    ui->PageControlDomande->hide();
+    ui->LayoutTestInfo->hide();
+    ui->PanelQRCode->hide();
+    ui->PanelEsitoInvio->hide();
+
+    TimerDomanda.setInterval(1000);
+    TimerAlive.setInterval(5000);
+    TimerRispondi.setInterval(2000);
+    TimerSalvaTemp.setInterval(30000);
+
+    c.GridSelecting = 0;
+    c.NoServerSession = 1;
+    ui->ButtonRichiedi->setEnabled(false);
+    ui->ButtonChangeLocalIP->setEnabled(true);
+    ui->ButtonClearFiles->setEnabled(false);
+    ui->ButtonProva->setEnabled(true);
+    ui->LabelFixWaitConn->show();
+    ui->AniIndicatorServer->setEnabled(false);
+    ui->AniIndicatorServer->hide();
+    ui->TMSFMXGridDomande->hide();
+    ui->AniIndicatorWaitUpd->setEnabled(false);
+    ui->AniIndicatorWaitUpd->hide();
+    ui->PanelIMG->setEnabled(false);
+    ui->RectangleOverlay->show();
+
+    c.MenuExpanded = 1;
+    ButtonExpandClick();  // collapses the tools menu
+    ui->ButtonRiinvia->setEnabled(false);
+    for (QWidget *w : {ui->PanelEsito, ui->PanelConferma, ui->PanelWarningGlo, ui->PanelInfo, ui->PanelWelcome})
+        w->hide();
+    ui->PanelAccess->show();
+    c.CurrentQuestion = 0;
+
+    MostraTestiControlli();
+    connectHandlers();
+    ui->ComboBoxLang->setCurrentIndex(c.Language);  // a change from the designed index writes the language file
+
+    c.LastMinuteWarned = 0;
+    ui->ComboBoxDocProfile->setEnabled(false);
+    setUpIdentity();
+    setUpTeacherList();
+
+    ui->TMSFMXLEDBarTempo->setMaximum(100);
+    ui->LabelErrLocal->hide();
+    ui->LabelErrRemote->hide();
+    ui->ProgressBarRiinvio->setRange(0, 2);
+    ui->ProgressBarRiinvio->hide();
+    c.ServerIP = QStringLiteral("*.*.*.*");
+    setMinimumToScreen();
+    ui->ButtonTest->hide();
+}
+
+void TFormDom::fillControlTables()
+{
+    ChoiceTextControls = {ui->HTMLTextRispEI_A, ui->HTMLTextRispEI_B, ui->HTMLTextRispEI_C, ui->HTMLTextRispEI_D,
+                          ui->HTMLTextRispEI_E};
+    ChoicePanels = {ui->PanelRispIE_A, ui->PanelRispIE_B, ui->PanelRispIE_C, ui->PanelRispIE_D, ui->PanelRispIE_E};
+    ChoiceSwitches = {ui->SwitchRispA, ui->SwitchRispB, ui->SwitchRispC, ui->SwitchRispD, ui->SwitchRispE};
+    ChoiceSwitchLabels = {ui->LabelRispA, ui->LabelRispB, ui->LabelRispC, ui->LabelRispD, ui->LabelRispE};
+    ChoiceRadios = {ui->RadioButtonRispA, ui->RadioButtonRispB, ui->RadioButtonRispC, ui->RadioButtonRispD,
+                    ui->RadioButtonRispE};
+    SequenceLeftControls = {ui->HTMLTextItemOrdA_01, ui->HTMLTextItemOrdA_02, ui->HTMLTextItemOrdA_03,
+                            ui->HTMLTextItemOrdA_04, ui->HTMLTextItemOrdA_05, ui->HTMLTextItemOrdA_06,
+                            ui->HTMLTextItemOrdA_07, ui->HTMLTextItemOrdA_08, ui->HTMLTextItemOrdA_09,
+                            ui->HTMLTextItemOrdA_10};
+    SequenceNumberLabels = {ui->StaticTextOrd_01, ui->StaticTextOrd_02, ui->StaticTextOrd_03, ui->StaticTextOrd_04,
+                            ui->StaticTextOrd_05, ui->StaticTextOrd_06, ui->StaticTextOrd_07, ui->StaticTextOrd_08,
+                            ui->StaticTextOrd_09, ui->StaticTextOrd_10};
+    KeywordLabels = {ui->LabelParolaChiave1, ui->LabelParolaChiave2, ui->LabelParolaChiave3, ui->LabelParolaChiave4,
+                     ui->LabelParolaChiave5};
+    KeywordEdits = {ui->EditParolaCOM1, ui->EditParolaCOM2, ui->EditParolaCOM3, ui->EditParolaCOM4,
+                    ui->EditParolaCOM5};
+    CompletionTextControls = {ui->HTMLTextDomCOM, ui->HTMLTextTestoCOM};
+    CompletionPanels = {ui->PanelDomCOM, ui->PanelTestoCOM};
+}
+
+void TFormDom::connectHandlers()
+{
+    connect(ui->ButtonChiudi, &QPushButton::clicked, this, &TFormDom::Chiudi);
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->ButtonMobileChiudi),
+                               static_cast<QAbstractButton *>(ui->ButtonMobileChiudiSys)})
+        connect(b, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->ButtonInfoWel),
+                               static_cast<QAbstractButton *>(ui->ButtonInfoAcc)})
+        connect(b, &QAbstractButton::clicked, this, &TFormDom::ButtonInfoWelClick);
+    connect(ui->ButtonChiudiInfo, &QAbstractButton::clicked, this, &TFormDom::ButtonChiudiInfoClick);
+    connect(ui->ButtonChangeLocalIP, &QAbstractButton::clicked, this, &TFormDom::ButtonChangeLocalIPClick);
+    connect(ui->ButtonExpand, &QAbstractButton::clicked, this, &TFormDom::ButtonExpandClick);
+    connect(ui->ComboBoxLang, &QComboBox::currentIndexChanged, this, &TFormDom::ComboBoxLangChange);
+    makeClickable(ui->ImageBrand, &TFormDom::ImageBrandClick);
+    makeClickable(ui->LabelInfo, &TFormDom::ButtonInfoWelClick);
+    makeClickable(ui->LabelChangeIP, &TFormDom::ButtonChangeLocalIPClick);
+    ui->EditDocNew->installEventFilter(this);
+}
+
+// Labels that act as the button beside them: a click on an enabled label runs the same handler.
+void TFormDom::makeClickable(QWidget *widget, void (TFormDom::*handler)())
+{
+    widget->setCursor(Qt::PointingHandCursor);
+    widget->installEventFilter(this);
+    m_clickable.emplace_back(widget, handler);
+}
+
+bool TFormDom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->EditDocNew && event->type() == QEvent::FocusIn)
+        EditDocNewCanFocus();
+    if (watched == ui->EditDocNew && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            EditDocNewKeyDown(key);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        for (const auto &[widget, handler] : m_clickable)
+            if (widget == watched && widget->isEnabled()) {
+                (this->*handler)();
+                return true;
+            }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormDom::setUpIdentity()
+{
+    ClientState &c = Client();
+    const ClientIdResult id = LoadClientId(c.IdStudFilePath, DefaultCipherKey());
+    c.ClientId = id.ClientId;
+}
+
+void TFormDom::setUpTeacherList()
+{
+    ClientState &c = Client();
+    if (LeggiDocProFile(c.ProRemoteFilePath, DefaultCipherKey(), m_teachers)) {
+        c.TeacherList = QStringList{TxtChooseTeacherItem} + m_teachers.listItems();
+        c.TeacherCodes = m_teachers.TeacherCodes;
+        c.TeacherNames = m_teachers.TeacherNames;
+        c.TeacherSurnames = m_teachers.TeacherSurnames;
+        ui->ComboBoxDocProfile->setEnabled(true);
+        const QSignalBlocker quiet(ui->ComboBoxDocProfile);
+        ui->ComboBoxDocProfile->addItems(c.TeacherList);
+    }
+    ui->ComboBoxDocProfile->setCurrentIndex(ui->ComboBoxDocProfile->count() > 0 ? 0 : -1);
+}
+
+void TFormDom::setMinimumToScreen()
+{
+    const QSize designed = size();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(), designed);
+    setMinimumSize(qMin(designed.width(), area.width()), qMin(designed.height(), area.height()));
+}
+
+void TFormDom::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TFormDom::FormShow()
+{
+    ui->ButtonMobileChiudi->hide();
+    ui->ButtonMobileChiudiSys->hide();
+    const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(), size());
+    if (height() > area.height() || width() > area.width())
+        showMaximized();
+}
+
+void TFormDom::closeEvent(QCloseEvent *event)
+{
+    const ClientState &c = Client();
+    if (CloseNeedsServerRelease(c.LinkConnected, c.StopAccepted, c.NoServerSession)) {
+        event->ignore();
+        Q_EMIT serverStopRequested();
+        return;
+    }
+    event->accept();
+}
+
+void TFormDom::Chiudi()
+{
+    close();
+}
+
+void TFormDom::ButtonMobileChiudiClick()
+{
+    const ClientState &c = Client();
+    if (CloseNeedsServerRelease(c.LinkConnected, c.StopAccepted, c.NoServerSession))
+        Q_EMIT serverStopRequested();
+}

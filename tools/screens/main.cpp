@@ -1,0 +1,52 @@
+// render-screens OUTPUT_FOLDER: renders the window in each of its states to a PNG file. The
+// workstation's files go to a temporary data folder, never the user's own.
+#include "ClientState.h"
+#include "QtDialogs.h"
+#include "RenderWidget.h"
+#include "ScreenLooks.h"
+#include "ScreenStates.h"
+#include "StartUp.h"
+#include "TFormDom.h"
+#include "Texts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << "usage: render-screens OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir output(arguments.at(1));
+    if (!output.mkpath(QStringLiteral("."))) {
+        QTextStream(stderr) << "render-screens: cannot create " << output.path() << '\n';
+        return 1;
+    }
+    PrepareWorkstation(QApplication::applicationFilePath());
+    initScreenResources();
+    app.setStyleSheet(screenStyleSheet());
+
+    int failures = 0;
+    for (const ScreenState &state : ScreenStates()) {
+        Client().Language = state.Language;
+        SetLanguageTexts(state.Language);
+        QtDialogs dialogs;
+        TFormDom window(dialogs);
+        dialogs.setWindow(&window);
+        window.show();
+        state.Arrange(window);
+        const QString path = output.filePath(state.FileName);
+        if (!renderWidget(&window, path)) {
+            QTextStream(stderr) << "render-screens: cannot write " << path << '\n';
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
