@@ -10,13 +10,19 @@ namespace {
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
-    std::map<std::string, double> Times;
+    // Mean real time by benchmark name, and mean counters by "name/counter".
+    std::map<std::string, double> Values;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                Times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration && run.aggregate_name != "mean")
+                continue;
+            const std::string &name = run.run_name.function_name;
+            Values[name] = run.GetAdjustedRealTime();
+            for (const auto &[counter, value] : run.counters)
+                Values[name + "/" + counter] = value.value;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -41,17 +47,19 @@ int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits)
 
     bool within = true;
     for (const RatioLimit &l : limits) {
-        const auto m = reporter.Times.find(l.Measured);
-        const auto r = reporter.Times.find(l.Reference);
-        if (m == reporter.Times.end() || r == reporter.Times.end() || r->second <= 0)
+        const std::string suffix = l.Counter.empty() ? "" : "/" + l.Counter;
+        const auto m = reporter.Values.find(l.Measured + suffix);
+        const auto r = reporter.Values.find(l.Reference + suffix);
+        if (m == reporter.Values.end() || r == reporter.Values.end() || r->second <= 0)
             continue;
         const double ratio = m->second / r->second;
         if (l.Limit <= 0) {
-            std::printf("%s / %s: %.2fx (for information)\n", l.Measured.c_str(), l.Reference.c_str(), ratio);
+            std::printf("%s / %s%s: %.2fx (for information)\n", l.Measured.c_str(), l.Reference.c_str(),
+                        suffix.c_str(), ratio);
             continue;
         }
-        std::printf("%s / %s: %.2fx (limit %.2fx)%s\n", l.Measured.c_str(), l.Reference.c_str(), ratio,
-                    l.Limit, ratio <= l.Limit ? "" : "  OVER");
+        std::printf("%s / %s%s: %.2fx (limit %.2fx)%s\n", l.Measured.c_str(), l.Reference.c_str(), suffix.c_str(),
+                    ratio, l.Limit, ratio <= l.Limit ? "" : "  OVER");
         within = within && ratio <= l.Limit;
     }
     return enforce && !within ? 1 : 0;

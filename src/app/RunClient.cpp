@@ -30,11 +30,11 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
     app.setStyleSheet(screenStyleSheet());
     TFormDom window(dialogs);
     window.show();
-    windowShown(window);
     if (!report.UnwritableFolders.isEmpty())
         QTimer::singleShot(0, &window, [&dialogs, &report] {
             dialogs.show(Dialogs::Kind::Error,
                          FillPlaceholders(TxtDataFolderNotWritable, {report.UnwritableFolders.join(QLatin1Char('\n'))}));
         });
+    windowShown(window);
     return app.exec();
 }

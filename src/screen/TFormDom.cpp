@@ -167,13 +167,14 @@ void TFormDom::setUpIdentity()
 void TFormDom::setUpTeacherList()
 {
     ClientState &c = Client();
+    const QSignalBlocker quiet(ui->ComboBoxDocProfile);
+    ui->ComboBoxDocProfile->clear();
     if (LeggiDocProFile(c.ProRemoteFilePath, DefaultCipherKey(), m_teachers)) {
         c.TeacherList = QStringList{TxtChooseTeacherItem} + m_teachers.listItems();
         c.TeacherCodes = m_teachers.TeacherCodes;
         c.TeacherNames = m_teachers.TeacherNames;
         c.TeacherSurnames = m_teachers.TeacherSurnames;
         ui->ComboBoxDocProfile->setEnabled(true);
-        const QSignalBlocker quiet(ui->ComboBoxDocProfile);
         ui->ComboBoxDocProfile->addItems(c.TeacherList);
     }
     ui->ComboBoxDocProfile->setCurrentIndex(ui->ComboBoxDocProfile->count() > 0 ? 0 : -1);

@@ -45,6 +45,7 @@ void TFormDom::MostraTestiControlli()
             control->setAccessibleName(QString(*entry.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
     ui->ComboBoxLang->setAccessibleName(TxtAccessibleLanguage);
     ui->ComboBoxDocProfile->setAccessibleName(TxtTeacherListLabel);
+    ui->ComboBoxDocProfile->setPlaceholderText(TxtChooseTeacherItem);  // shown while no profile is stored
     ui->EditDocNew->setAccessibleName(TxtNewTeacherCode);
 }
 

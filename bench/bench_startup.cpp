@@ -1,0 +1,93 @@
+// Starting the client to its first shown window against a minimal Qt Widgets program, both as whole
+// processes on the offscreen platform: wall time and peak memory of each.
+#include "RatioMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+namespace {
+
+struct Launch {
+    double Seconds = 0;
+    long PeakKiB = 0;
+    int Status = -1;
+};
+
+Launch launch(const std::string &program)
+{
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
+    Launch result;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return result;
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.PeakKiB = usage.ru_maxrss;
+    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string beside(const char *name)
+{
+    static const std::string folder = [] {
+        char buffer[4096] = {};
+        const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        const std::string self(buffer, n > 0 ? size_t(n) : 0);
+        return self.substr(0, self.rfind('/') + 1);
+    }();
+    return folder + name;
+}
+
+void measure(benchmark::State &state, const std::string &program)
+{
+    for (auto _ : state) {
+        const Launch l = launch(program);
+        if (l.Status != 0) {
+            state.SkipWithError("the program did not start and end cleanly");
+            return;
+        }
+        state.SetIterationTime(l.Seconds);
+        state.counters["peak_KiB"] = double(l.PeakKiB);
+    }
+}
+
+void MinimalQtWindow(benchmark::State &state)
+{
+    measure(state, beside("minimal_window"));
+}
+
+void ClientFirstWindow(benchmark::State &state)
+{
+    measure(state, beside("client_until_shown"));
+}
+
+} // namespace
+
+BENCHMARK(MinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ClientFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    // The client keeps its files in a folder of its own for the run, never the user's.
+    QTemporaryDir dataHome;
+    setenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit().constData(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    unsetenv("QT_QPA_PLATFORMTHEME");
+    return RunWithRatios(argc, argv,
+                         {{"ClientFirstWindow", "MinimalQtWindow", 1.5},
+                          {"ClientFirstWindow", "MinimalQtWindow", 1.5, "peak_KiB"}});
+}

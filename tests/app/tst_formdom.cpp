@@ -1,0 +1,322 @@
+#include "WindowFixture.h"
+
+#include "Identity.h"
+#include "SettingsFiles.h"
+#include "TeacherProfiles.h"
+#include "Texts.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Receives the addresses the window asks the desktop to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class FormDomTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void firstStartOfANewUser()
+    {
+        TFormDom &w = f->start();
+        QVERIFY(f->ui().PanelAccess->isVisibleTo(&w));
+        QVERIFY(!f->ui().PanelWelcome->isVisibleTo(&w));
+        QVERIFY(!f->ui().PageControlDomande->isVisibleTo(&w));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Veltro Quizmark CLIENT"));
+        QCOMPARE(f->ui().ButtonProva->text(), QStringLiteral("Example TEST"));
+        QCOMPARE(contentOf(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("0\n"));
+        QVERIFY(QFileInfo(f->dataFile(QStringLiteral("History"))).isDir());
+        const QStringList examples = QDir(Client().WorkFolder).entryList(QDir::Files);
+        QCOMPARE(examples, (QStringList{"prova_en.vqty", "prova_it.vqty", "prova_pt.vqty"}));
+
+        const QList<QByteArray> idLines = contentOf(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))).split('\n');
+        QCOMPARE(idLines.size(), 2);
+        QString id;
+        QVERIFY(UnsealText(QString::fromLatin1(idLines[0]), DefaultCipherKey(), id));
+        QVERIFY(IsValidClientId(id));
+        QCOMPARE(Client().ClientId, id);
+        QCOMPARE(Client().ServerIP, QStringLiteral("*.*.*.*"));
+        QCOMPARE(Client().NoServerSession, quint8(1));
+    }
+
+    void secondStartKeepsIdentifierAndLanguage()
+    {
+        f->start();
+        const QString id = Client().ClientId;
+        f->ui().ComboBoxLang->setCurrentIndex(2);
+        QCOMPARE(contentOf(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("2\n"));
+        QCOMPARE(f->ui().ButtonProva->text(), TxtExampleTest);
+        QVERIFY(TxtExampleTest != QStringLiteral("Example TEST"));
+
+        f->start();
+        QCOMPARE(Client().Language, quint8(2));
+        QCOMPARE(f->ui().ComboBoxLang->currentIndex(), 2);
+        QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("RESULTADO"));
+        QCOMPARE(Client().ClientId, id);
+    }
+
+    void startInItalianLeavesTheLanguageFile()
+    {
+        QVERIFY(WriteLines(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf")), {"1", "kept"}));
+        f->start();
+        QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("ESITO"));
+        QCOMPARE(contentOf(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("1\nkept\n"));
+    }
+
+    void restoresADeletedExampleTest()
+    {
+        f->start();
+        const QString example = Client().WorkFolder + QStringLiteral("prova_it.vqty");
+        QVERIFY(QFile::remove(example));
+        f->start();
+        QVERIFY(QFileInfo::exists(example));
+    }
+
+    void changesTheServerAddress_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("typed");  // false: the dialog is cancelled
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("finalStored");
+        QTest::addColumn<bool>("closed");
+
+        QTest::newRow("new address") << "10.0.0.5" << true << "192.168.1.20" << "TxtIPChangedRestart"
+                                     << "192.168.1.20" << true;
+        QTest::newRow("same address") << "10.0.0.5" << true << "10.0.0.5" << "TxtIPNotChanged" << "10.0.0.5" << false;
+        QTest::newRow("three parts") << "10.0.0.5" << true << "192.168.1" << "TxtIPInvalidOrUnchanged"
+                                     << "10.0.0.5" << false;
+        QTest::newRow("letters") << "" << true << "abc.1.2.3" << "TxtIPInvalidOrUnchanged" << "" << false;
+        QTest::newRow("no range check") << "" << true << "999.999.999.999" << "TxtIPChangedRestart"
+                                        << "999.999.999.999" << true;
+        QTest::newRow("cancelled") << "10.0.0.5" << false << "" << "" << "10.0.0.5" << false;
+    }
+
+    void changesTheServerAddress()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, typed);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        const QString file = f->dataFile(QStringLiteral("VeltQuizCL_NetLocal.inf"));
+        if (!stored.isEmpty())
+            QVERIFY(WriteLines(file, {stored, "more lines"}));
+        TFormDom &w = f->start();
+        typed ? f->dialogs.answerInput(value) : f->dialogs.cancelInput();
+        w.ButtonChangeLocalIPClick();
+
+        QCOMPARE(f->dialogs.lastInitial, stored.isEmpty() ? QStringLiteral("*.*.*.*") : stored);
+        const QString expected = message.isEmpty() ? QString() : *[&] {
+            for (const TextEntry &e : AllTexts())
+                if (QLatin1String(e.id) == message)
+                    return e.text;
+            return static_cast<QString *>(nullptr);
+        }();
+        QCOMPARE(f->dialogs.messages.isEmpty() ? QString() : f->dialogs.messages.last().text, expected);
+        QTEST(ReadFirstLine(file), "finalStored");
+        QTEST(!w.isVisible(), "closed");
+    }
+
+    void clearsTheTestFilesOnlyWhenConfirmed()
+    {
+        TFormDom &w = f->start();
+        const QString work = Client().WorkFolder;
+        QDir().mkpath(work + QStringLiteral("keep"));
+        f->dialogs.answerMessage(Dialogs::Cancel);
+        w.ClearServiceFiles();
+        QCOMPARE(QDir(work).entryList(QDir::Files).size(), 3);
+
+        f->dialogs.answerMessage(Dialogs::Ok);
+        w.ClearServiceFiles();
+        QCOMPARE(QDir(work).entryList(QDir::Files).size(), 0);
+        QVERIFY(QFileInfo(work + QStringLiteral("keep")).isDir());
+        QCOMPARE(f->dialogs.messages.last().text, TxtFilesDeleted);
+        QVERIFY(QFileInfo::exists(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))));
+    }
+
+    void takesTheTeacherCode()
+    {
+        TeacherProfiles stored;
+        stored.remember(QStringLiteral("ROSSI01"), QStringLiteral("Mario"), QStringLiteral("Rossi"));
+        QVERIFY(ScriviDocProFile(f->dataFile(QStringLiteral("VeltQuizCL_ProRemote.inf")), DefaultCipherKey(), stored));
+        TFormDom &w = f->start();
+        auto &ui = f->ui();
+        QVERIFY(ui.ComboBoxDocProfile->isEnabled());
+        QCOMPARE(ui.ComboBoxDocProfile->itemText(1), QStringLiteral("Mario Rossi | ROSSI01"));
+
+        QCOMPARE(w.GetUtenzaDoc(), QString());
+        QVERIFY(ui.LabelErrRemote->isVisibleTo(&w));
+        QCOMPARE(ui.LabelErrRemote->text(), TxtChooseTeacher);
+
+        ui.EditDocNew->setText(QStringLiteral("  ab12x "));
+        QCOMPARE(w.GetUtenzaDoc(), QStringLiteral("AB12X"));
+        QVERIFY(!ui.LabelErrRemote->isVisibleTo(&w));
+
+        ui.ComboBoxDocProfile->setCurrentIndex(1);  // a chosen teacher wins over a typed code
+        QCOMPARE(w.GetUtenzaDoc(), QStringLiteral("ROSSI01"));
+        w.EditDocNewCanFocus();
+        QCOMPARE(ui.ComboBoxDocProfile->currentIndex(), 0);
+
+        QSignalSpy remote(ui.ButtonRemoteAcc, &QAbstractButton::clicked);
+        ui.EditDocNew->setFocus();
+        QTest::keyClick(ui.EditDocNew, Qt::Key_Return);
+        QCOMPARE(remote.count(), 1);
+    }
+
+    void languageSwitchRenamesTheTeacherPlaceholder()
+    {
+        TeacherProfiles stored;
+        stored.remember(QStringLiteral("X1"), QStringLiteral("Ana"), QStringLiteral("Silva"));
+        QVERIFY(ScriviDocProFile(f->dataFile(QStringLiteral("VeltQuizCL_ProRemote.inf")), DefaultCipherKey(), stored));
+        f->start();
+        auto &ui = f->ui();
+        ui.ComboBoxDocProfile->setCurrentIndex(1);
+        ui.ComboBoxLang->setCurrentIndex(1);
+        QCOMPARE(ui.ComboBoxDocProfile->currentIndex(), 0);
+        QCOMPARE(ui.ComboBoxDocProfile->itemText(0), TxtChooseTeacherItem);
+        QCOMPARE(ui.ComboBoxDocProfile->itemText(1), QStringLiteral("Ana Silva | X1"));
+    }
+
+    void withoutProfilesTheTeacherListIsDisabled()
+    {
+        f->start();
+        QVERIFY(!f->ui().ComboBoxDocProfile->isEnabled());
+        QCOMPARE(f->ui().ComboBoxDocProfile->count(), 0);
+    }
+
+    void asksTheStudentName_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("continues");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("name") << true << " rossi mário " << true << " ROSSI MÁRIO ";
+        QTest::newRow("blanks only") << true << "   " << false << "";
+        QTest::newRow("cancelled") << false << "x" << false << "";
+    }
+
+    void asksTheStudentName()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, text);
+        TFormDom &w = f->start();
+        typed ? f->dialogs.answerInput(text) : f->dialogs.cancelInput();
+        bool continued = false;
+        w.AskStudentName([&continued] { continued = true; });
+        QTEST(continued, "continues");
+        QTEST(Client().StudentName, "name");
+        QCOMPARE(f->dialogs.inputTitles.last(), TxtNamePromptTitle);
+    }
+
+    void toolsMenuAndInformationPanel()
+    {
+        TFormDom &w = f->start();
+        auto &ui = f->ui();
+        ui.PanelAccess->hide();
+        ui.PanelWelcome->show();
+        QCOMPARE(ui.PanelWelcome->width(), 278);
+        ui.ButtonExpand->click();
+        QVERIFY(ui.PanelMenu->isVisibleTo(&w));
+        QCOMPARE(ui.PanelWelcome->width(), 420);
+        ui.ButtonExpand->click();
+        QVERIFY(!ui.PanelMenu->isVisibleTo(&w));
+
+        ui.ButtonInfoWel->click();
+        QVERIFY(ui.PanelInfo->isVisibleTo(&w));
+        QVERIFY(ui.LabelVersion->text().endsWith(QStringLiteral("1.0.0 - 64 bit")));
+        ui.ButtonChiudiInfo->click();
+        QVERIFY(!ui.PanelInfo->isVisibleTo(&w));
+
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QTest::mouseClick(ui.ImageBrand, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl(Client().AuthorURL)});
+    }
+
+    void closingWaitsForTheServersLeave()
+    {
+        TFormDom &w = f->start();
+        QSignalSpy stop(&w, &TFormDom::serverStopRequested);
+        Client().LinkConnected = 1;
+        Client().NoServerSession = 0;
+        w.Chiudi();
+        QVERIFY(w.isVisible());
+        QCOMPARE(stop.count(), 1);
+
+        Client().StopAccepted = 1;
+        w.Chiudi();
+        QVERIFY(!w.isVisible());
+    }
+
+    void closesAtOnceWithoutASession()
+    {
+        TFormDom &w = f->start();
+        QSignalSpy stop(&w, &TFormDom::serverStopRequested);
+        w.Chiudi();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(stop.count(), 0);
+    }
+
+    void everyControlOfTheAccessScreenIsNamed()
+    {
+        for (quint8 language : {0, 1, 2}) {
+            f->start();
+            f->ui().ComboBoxLang->setCurrentIndex(language);
+            for (QWidget *panel : {static_cast<QWidget *>(f->ui().PanelAccess), static_cast<QWidget *>(f->ui().PanelWelcome)})
+                for (QWidget *control : panel->findChildren<QWidget *>()) {
+                    if (!(control->focusPolicy() & Qt::TabFocus) || control->objectName().isEmpty())
+                        continue;  // not reachable by keyboard, or a part of a control (a combo box's list)
+                    const auto *button = qobject_cast<QAbstractButton *>(control);
+                    const QString name = control->accessibleName().isEmpty() && button ? button->text()
+                                                                                      : control->accessibleName();
+                    QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
+                }
+        }
+    }
+
+    void tabOrderFollowsTheAccessScreen()
+    {
+        TFormDom &w = f->start();
+        auto &ui = f->ui();
+        const QList<QWidget *> expected{ui.ComboBoxLang, ui.ButtonInfoAcc, ui.ButtonProva, ui.ButtonLocalAcc,
+                                        ui.ComboBoxDocProfile, ui.EditDocNew, ui.ButtonRemoteAcc};
+        QStringList order;
+        QWidget *at = ui.ComboBoxLang;
+        for (int i = 0; i < 40 && order.size() < expected.size(); ++i, at = at->nextInFocusChain())
+            if (expected.contains(at))
+                order << at->objectName();
+        QStringList names;
+        for (QWidget *e : expected)
+            names << e->objectName();
+        QCOMPARE(order, names);
+        Q_UNUSED(w);
+    }
+};
+
+QTEST_MAIN(FormDomTest)
+#include "tst_formdom.moc"
