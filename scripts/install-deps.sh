@@ -12,6 +12,7 @@ packages=(
     libssl-dev libzxing-dev fonts-lato
     libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth
+    dpkg-dev file
 )
 
 missing=()

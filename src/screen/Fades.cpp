@@ -4,17 +4,38 @@
 #include <QPropertyAnimation>
 #include <QWidget>
 
-void FadeIn(QWidget *widget)
+namespace {
+
+QPropertyAnimation *fade(QWidget *widget, double from, double to)
 {
     auto *effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(0.0);
-    widget->setGraphicsEffect(effect);  // replaces, and deletes, an earlier effect
+    effect->setOpacity(from);
+    widget->setGraphicsEffect(effect);  // replaces, and deletes, an earlier effect and its animation
+    auto *animation = new QPropertyAnimation(effect, "opacity", effect);
+    animation->setDuration(FadeMs);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
+}
+
+} // namespace
+
+void FadeIn(QWidget *widget)
+{
     widget->show();
-    auto *fade = new QPropertyAnimation(effect, "opacity", effect);
-    fade->setDuration(FadeMs);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
+    auto *animation = fade(widget, 0.0, 1.0);
     // Without the effect the widget draws directly again, crisp and cheaper.
-    QObject::connect(fade, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    QObject::connect(animation, &QPropertyAnimation::finished, widget, [widget] { widget->setGraphicsEffect(nullptr); });
+}
+
+void FadeTo(QWidget *widget, double opacity)
+{
+    const auto *current = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
+    fade(widget, current ? current->opacity() : 1.0, opacity);
+}
+
+void ClearFade(QWidget *widget)
+{
+    widget->setGraphicsEffect(nullptr);
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-class QTextDocument;
+class RegisteredPicturesDocument;
 
 class HtmlText : public QWidget {
     Q_OBJECT
@@ -20,6 +20,8 @@ public:
     explicit HtmlText(QWidget *parent = nullptr);
 
     void setHtml(const QString &html);
+    // The text as shown, without its markup.
+    QString plainText() const;
 
     // The pictures that `<img src="NAME">` may show, by name; owned by the caller, which keeps
     // them alive while they are registered. nullptr shows no pictures at all.
@@ -43,7 +45,7 @@ protected:
 private:
     void relayout();
 
-    QTextDocument *m_document;
+    RegisteredPicturesDocument *m_document;
     QString m_html;
     int m_padding = 0;
     bool m_verticallyCentred = false;

@@ -26,8 +26,20 @@ QString screenStyleSheet()
 
 void setStyleName(QWidget *widget, const QString &styleName)
 {
-    widget->setProperty("styleName", styleName);
+    setLookProperty(widget, "styleName", styleName);
+}
+
+void setLookProperty(QWidget *widget, const char *property, const QString &value)
+{
+    if (widget->property(property).toString() == value)
+        return;
+    widget->setProperty(property, value);
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
     widget->update();
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    widget->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
 }

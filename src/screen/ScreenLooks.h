@@ -2,6 +2,7 @@
 // its named style at run time.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -16,3 +17,9 @@ QString screenStyleSheet();
 // Gives a control another named style (the "styleName" property the style sheet selects on)
 // and lets the style sheet apply at once.
 void setStyleName(QWidget *widget, const QString &styleName);
+
+// Sets any property the style sheet selects on (styleName, pictureName) and re-applies the style sheet.
+void setLookProperty(QWidget *widget, const char *property, const QString &value);
+
+// The text colour of one control, over what the style sheet gives it.
+void setTextColour(QWidget *widget, const QColor &colour);

@@ -3,10 +3,18 @@
 #include "ui_TFormDom.h"
 
 #include "ClientState.h"
+#include "HoverZoom.h"
+#include "HtmlText.h"
+#include "OrderingGrid.h"
+#include "QuestionStrip.h"
 #include "Identity.h"
+#include "TestSession.h"
 #include "Texts.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -69,6 +77,7 @@ void TFormDom::FormCreate()
 
     MostraTestiControlli();
     connectHandlers();
+    connectTestScreen();
     ui->ComboBoxLang->setCurrentIndex(c.Language);  // a change from the designed index writes the language file
 
     c.LastMinuteWarned = 0;
@@ -127,6 +136,67 @@ void TFormDom::connectHandlers()
     makeClickable(ui->LabelInfo, &TFormDom::ButtonInfoWelClick);
     makeClickable(ui->LabelChangeIP, &TFormDom::ButtonChangeLocalIPClick);
     ui->EditDocNew->installEventFilter(this);
+    for (QWidget *panel : {ui->PanelRispEI, ui->PanelEscl, ui->PanelAbb, ui->PanelParole})
+        panel->installEventFilter(this);
+}
+
+void TFormDom::connectTestScreen()
+{
+    connect(&TimerDomanda, &QTimer::timeout, this, &TFormDom::TimerDomandaTimer);
+    connect(&TimerRispondi, &QTimer::timeout, this, &TFormDom::TimerRispondiTimer);
+    connect(&TimerSalvaTemp, &QTimer::timeout, this, &TFormDom::TimerSalvaTempTimer);
+    connect(ui->ButtonProva, &QAbstractButton::clicked, this, &TFormDom::ButtonProvaClick);
+    std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());
+    options.insert(options.end(), ChoiceSwitches.begin(), ChoiceSwitches.end());
+    options.insert(options.end(), {ui->RadioButtonV, ui->RadioButtonF});
+    for (QCheckBox *box : options)
+        connect(box, &QAbstractButton::clicked, this, [this, box] { ColoraVoce(box); });
+    connect(ui->BitBtnInserisci, &QAbstractButton::clicked, this, &TFormDom::BitBtnInserisciClick);
+    connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TFormDom::BitBtnRispondiClick);
+    for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
+        connect(b, &QAbstractButton::clicked, this, [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
+    connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, &TFormDom::HideWarningGlo);
+    // Enter in a keyword field moves on to the next one, then to Insert.
+    for (QLineEdit *edit : KeywordEdits)
+        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+
+    m_zoom = new HoverZoom(this);
+    for (QWidget *box : {static_cast<QWidget *>(ui->PanelDomEI), static_cast<QWidget *>(ui->PanelPropVF),
+                         static_cast<QWidget *>(ui->PanelDomCOM), static_cast<QWidget *>(ui->PanelTestoCOM)})
+        m_zoom->addTextBox(box);
+    for (QScrollArea *box : ChoicePanels)
+        m_zoom->addTextBox(box);
+    m_zoom->setPicture(ui->PanelIMG, ui->ImageIMG, ui->PanelNav);
+    m_zoom->setInstructionIcon(ui->ImageTextIstruz, ui->PanelTextIstruz);
+
+    m_strip = new QuestionStrip(ui->TMSFMXGridDomande, this);
+    connect(m_strip, &QuestionStrip::slotChosen, this, &TFormDom::SelectQuestion);
+    // Formula pictures are the only pictures the question's texts can show.
+    for (HtmlText *text : findChildren<HtmlText *>())
+        text->setPictures(m_formulas.byName());
+    static_cast<OrderingGrid *>(ui->TMSFMXGridAO)->setPictures(m_formulas.byName());
+}
+
+void TFormDom::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayoutQuestion();
+}
+
+// The answer controls follow the size of their panels, which the window's layout changes.
+void TFormDom::relayoutQuestion()
+{
+    if (!m_runStarted || Client().CurrentQuestion == 0)
+        return;
+    const TestModel &m = Session().Model;
+    const QuestionSlot slot = m.slot(Client().CurrentQuestion);
+    if (slot.Type == SingleChoice || slot.Type == MultipleChoice)
+        layOutChoices(m.choiceQuestion(slot.FamilyIndex).ChoiceCount);
+    else if (slot.Type == Ordering || slot.Type == Matching)
+        layOutSequence(m.sequenceQuestion(slot.FamilyIndex).ItemCount, slot.Type == Matching);
+    else if (slot.Type == Completion)
+        layOutKeywords(m.completionQuestion(slot.FamilyIndex).KeywordCount);
+    placePicturePanel();
 }
 
 // Labels that act as the button beside them: a click on an enabled label runs the same handler.
@@ -139,6 +209,13 @@ void TFormDom::makeClickable(QWidget *widget, void (TFormDom::*handler)())
 
 bool TFormDom::eventFilter(QObject *watched, QEvent *event)
 {
+    const bool answerPanel = watched == ui->PanelRispEI || watched == ui->PanelEscl || watched == ui->PanelAbb
+                             || watched == ui->PanelParole;
+    if (event->type() == QEvent::Resize && answerPanel && !m_relayingOut) {
+        m_relayingOut = true;  // laying out moves children, never the panel itself; guard all the same
+        relayoutQuestion();
+        m_relayingOut = false;
+    }
     if (watched == ui->EditDocNew && event->type() == QEvent::FocusIn)
         EditDocNewCanFocus();
     if (watched == ui->EditDocNew && event->type() == QEvent::KeyPress) {

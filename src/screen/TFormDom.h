@@ -3,9 +3,14 @@
 //   TFormDom.cpp        creation, showing, closing
 //   TFormDomTexts.cpp   texts of the controls and the language box
 //   TFormDomAccess.cpp  access and welcome screens: information panel, server address, teachers
+//   TFormDomRun.cpp     a running Test: start, next question, timers, end; the example Test
+//   TFormDomQuestion.cpp  a question's texts, pictures and instruction
+//   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
+//   TFormDomNotices.cpp   confirm/skip, last-minute warning, sending and result panels
 #pragma once
 
 #include "Dialogs.h"
+#include "FormulaPictures.h"
 #include "TeacherProfiles.h"
 
 #include <QTimer>
@@ -23,6 +28,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class HoverZoom;
+class QuestionStrip;
 
 class TFormDom : public QWidget
 {
@@ -63,6 +70,36 @@ public:
     // Asks the student's surname and name; then runs only when a name was given.
     void AskStudentName(std::function<void()> then);
 
+    // A running Test.
+    void ButtonProvaClick();
+    // Starts the loaded Test at a slot; withServer also starts the times file and the keep-alive.
+    void StartRun(int startSlot, bool withServer);
+    void Inizializza(int startSlot);
+    void ShowDomanda();
+    void ProssimaDom(quint8 outcome);
+    void TimerDomandaTimer();
+    void TimerRispondiTimer();
+    void TimerSalvaTempTimer();
+    // The student chose another open question in the strip.
+    void SelectQuestion(int slot);
+
+    // The question on screen.
+    void CaricaDomanda();
+    void CaricaScelte();
+    void ColoraVoce(QWidget *sender);
+    void BitBtnInserisciClick();
+    bool SalvaScelte(int slot);
+    void BitBtnRispondiClick();
+
+    // Notices.
+    void ShowConfermaSalta();
+    void HideConfermaSalta();
+    void ButtonConfermaSaltaClick(int tag);
+    void ShowWarningGlo();
+    void HideWarningGlo();
+    void ShowControlliEsito();
+    void MostraValutazione();
+
     QTimer TimerDomanda;
     QTimer TimerRispondi;
     QTimer TimerSalvaTemp;
@@ -84,8 +121,13 @@ public:
 Q_SIGNALS:
     // Closing needs the server's leave first; the server link answers by calling Chiudi again.
     void serverStopRequested();
+    // A question was closed in a Test from a server: the progress goes to the server.
+    void progressReportRequested();
+    // The Test is over and its answers file written: the answers go to the server.
+    void answersDeliveryRequested();
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -99,11 +141,34 @@ private:
     void setUpTeacherList();
     void setMinimumToScreen();
     void makeClickable(QWidget *widget, void (TFormDom::*handler)());
+    void connectTestScreen();
+    void showTimeLeft();
+    void startLastMinuteLook();
+    void placePicturePanel();
+    void relayoutQuestion();
+    void endTest();
+    bool saveAnswers();
+    void showSaveFailure(std::function<void()> then);
+    void loadChoices(int q, bool single);
+    void loadTrueFalse(int q);
+    void loadSequence(int q, bool matching);
+    void loadCompletion(int q);
+    void layOutChoices(int n);
+    void layOutSequence(int n, bool matching);
+    void layOutKeywords(int n);
+    void showKeywordsInPassage(int q, const QStringList &words);
+    void setUnderlay(double opacity, bool enabled);
+    QString prepare(const QString &text);
 
     std::unique_ptr<Ui::TFormDom> ui;
     Dialogs &m_dialogs;
     TeacherProfiles m_teachers;
     bool m_shown = false;
+    bool m_runStarted = false;     // the Test screen has been laid out once: resizing re-fits it
+    bool m_relayingOut = false;
+    FormulaPictures m_formulas;
+    QuestionStrip *m_strip = nullptr;
+    HoverZoom *m_zoom = nullptr;
     std::vector<std::pair<QWidget *, void (TFormDom::*)()>> m_clickable;
 };
 

@@ -32,10 +32,12 @@ QuestionScore scoreKeywords(const TestModel &model, const AnswerModel &answers, 
     const bool caseSensitive = model.Header.KeywordsCaseSensitive != 0;
     const QLocale locale;
     QuestionScore s{0, r.KeywordCount};
+    // Inserted keywords carry "_" for every blank: keywords of several words are compared in that form.
+    const auto joined = [](const QString &words) { return QString(words).replace(QLatin1Char(' '), QLatin1Char('_')); };
     for (int k = 0; k < r.KeywordCount; ++k) {
-        const QString &expected = r.Keywords[k].Text;
-        const bool same = caseSensitive ? given[k] == expected
-                                        : locale.toLower(given[k]) == locale.toLower(expected);
+        const QString expected = joined(r.Keywords[k].Text);
+        const QString answer = joined(given[k]);
+        const bool same = caseSensitive ? answer == expected : locale.toLower(answer) == locale.toLower(expected);
         s.Good += same ? 1 : 0;
     }
     return s;

@@ -129,6 +129,8 @@ private Q_SLOTS:
         QTest::newRow("case counts") << true << QStringList{"SUN", "Moon", "Mars"} << Counts{0, 0, 0, 0, 0, 1};
         QTest::newRow("blanks are not trimmed") << false << QStringList{"Sun ", "Moon", ""}
                                                 << Counts{0, 0, 0, 0, 0, 0};
+        QTest::newRow("words joined as inserted") << false << QStringList{"Sun", "Moon", "big_data"}
+                                                  << Counts{0, 0, 0, 0, 1, 0};
         QTest::newRow("accented, case ignored") << false << QStringList{"sun", "moon", "CITTÀ"}
                                                 << Counts{0, 0, 0, 0, 1, 0};
         QTest::newRow("accented, case counts") << true << QStringList{"Sun", "Moon", "CITTÀ"}
@@ -139,8 +141,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, caseSensitive);
         QFETCH(QStringList, given);
-        const QString keyword = QString::fromUtf8(QTest::currentDataTag()).startsWith(QLatin1String("accented"))
-                                    ? QStringLiteral("città") : QStringLiteral("Mars");
+        const QString tag = QString::fromUtf8(QTest::currentDataTag());
+        const QString keyword = tag.startsWith(QLatin1String("accented")) ? QStringLiteral("città")
+                                : tag.startsWith(QLatin1String("words"))  ? QStringLiteral("big data")
+                                                                          : QStringLiteral("Mars");
         Run run;
         addCompletion(*run.model, {"Sun", "Moon", keyword}, QString());
         run.model->Header.KeywordsCaseSensitive = caseSensitive ? 1 : 0;

@@ -6,12 +6,12 @@
 #include <QWidget>
 
 namespace {
-constexpr int SettleMs = 300;
+constexpr int SettleMs = 700;  // longer than the half-second fades
 }
 
 bool renderWidget(QWidget *widget, const QString &path)
 {
-    // Layout requests and polishing are posted events, and some controls fade in (the clear
+    // Layout requests and polishing are posted events, and panels fade in (the clear
     // button of an edit): let them finish so the picture shows the settled look.
     QEventLoop settling;
     QTimer::singleShot(SettleMs, &settling, &QEventLoop::quit);

@@ -1,7 +1,10 @@
 #include "ScreenStates.h"
 
-#include "TFormDom.h"
+#include "ClientState.h"
 #include "Placeholders.h"
+#include "ScriptedAnswers.h"
+#include "TFormDom.h"
+#include "TestSession.h"
 #include "Texts.h"
 #include "ui_TFormDom.h"
 
@@ -15,6 +18,37 @@ void welcomeScreen(TFormDom &w)
     w.controls().LabelFixWaitConn->setText(
         FillPlaceholders(TxtConnectedTo, {QStringLiteral("0A1B2C3D"), QStringLiteral("192.168.1.10:6573")}));
     w.controls().LabelFixInfo->setText(ConnectionText(true));
+}
+
+// Starts the example Test of the language and walks to the first question of the type, confirming
+// the ones before it as they stand.
+void exampleAt(TFormDom &w, int type)
+{
+    ScriptedAnswers::next().answerInput(QStringLiteral("Rossi Anna"));
+    w.ButtonProvaClick();
+    for (int i = Session().Model.Counts.QuestionCount; i > 0; --i) {
+        if (Session().Model.slot(Client().CurrentQuestion).Type == type)
+            break;
+        w.ButtonConfermaSaltaClick(1);
+    }
+    w.TimerRispondiTimer();
+}
+
+// The example Test with a whole-Test limit of ten minutes, one minute left.
+void lastMinute(TFormDom &w)
+{
+    exampleAt(w, SingleChoice);
+    TestSession &s = Session();
+    s.Model.Effective = TimingFromValue(-600);
+    s.States[0].LimitMs = 600000;
+    s.States[0].ElapsedMs = 539000;
+    w.StartRun(Client().CurrentQuestion, false);
+    w.TimerDomandaTimer();
+}
+
+ScreenState question(const char *file, int type)
+{
+    return {QLatin1String(file), LanguageEnglish, [type](TFormDom &w) { exampleAt(w, type); }};
 }
 
 } // namespace
@@ -35,6 +69,40 @@ std::vector<ScreenState> ScreenStates()
          [](TFormDom &w) {
              welcomeScreen(w);
              w.ButtonInfoWelClick();
+         }},
+        question("question-single.png", SingleChoice),
+        question("question-multiple.png", MultipleChoice),
+        question("question-true-false.png", TrueFalse),
+        question("question-ordering.png", Ordering),
+        question("question-matching.png", Matching),
+        question("question-completion.png", Completion),
+        {QStringLiteral("question-it.png"), LanguageItalian, [](TFormDom &w) { exampleAt(w, SingleChoice); }},
+        {QStringLiteral("confirm.png"), LanguageEnglish,
+         [](TFormDom &w) {
+             exampleAt(w, MultipleChoice);
+             w.BitBtnRispondiClick();
+         }},
+        {QStringLiteral("confirm-expired.png"), LanguageEnglish,
+         [](TFormDom &w) {
+             exampleAt(w, MultipleChoice);
+             Client().CurrentExpired = 1;
+             w.ShowConfermaSalta();
+         }},
+        {QStringLiteral("last-minute.png"), LanguageEnglish, lastMinute},
+        {QStringLiteral("sending.png"), LanguageEnglish,
+         [](TFormDom &w) {
+             exampleAt(w, SingleChoice);
+             TestSession &s = Session();
+             s.Result = EvaluateTest(s.Model, s.States, s.Answers);
+             w.MostraValutazione();
+             w.ShowControlliEsito();
+         }},
+        {QStringLiteral("result.png"), LanguageEnglish,
+         [](TFormDom &w) {
+             exampleAt(w, SingleChoice);
+             // Confirms every question as it stands; a completion without keywords is skipped.
+             for (int i = Session().Model.Counts.QuestionCount; i > 0 && !w.controls().PanelEsito->isVisible(); --i)
+                 w.ButtonConfermaSaltaClick(Session().Model.slot(Client().CurrentQuestion).Type == Completion ? 1 : 0);
          }},
     };
 }

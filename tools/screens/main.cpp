@@ -1,10 +1,10 @@
 // render-screens OUTPUT_FOLDER: renders the window in each of its states to a PNG file. The
 // workstation's files go to a temporary data folder, never the user's own.
 #include "ClientState.h"
-#include "QtDialogs.h"
 #include "RenderWidget.h"
 #include "ScreenLooks.h"
 #include "ScreenStates.h"
+#include "ScriptedAnswers.h"
 #include "StartUp.h"
 #include "TFormDom.h"
 #include "Texts.h"
@@ -13,6 +13,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+ScriptedAnswers &ScriptedAnswers::next()
+{
+    static ScriptedAnswers answers;
+    return answers;
+}
 
 int main(int argc, char *argv[])
 {
@@ -37,9 +43,7 @@ int main(int argc, char *argv[])
     for (const ScreenState &state : ScreenStates()) {
         Client().Language = state.Language;
         SetLanguageTexts(state.Language);
-        QtDialogs dialogs;
-        TFormDom window(dialogs);
-        dialogs.setWindow(&window);
+        TFormDom window(ScriptedAnswers::next());
         window.show();
         state.Arrange(window);
         const QString path = output.filePath(state.FileName);

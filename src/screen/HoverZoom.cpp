@@ -1,0 +1,202 @@
+#include "HoverZoom.h"
+
+#include "Fades.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+int contentHeight(const QWidget *content, int width)
+{
+    return content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+}
+
+} // namespace
+
+QRect GrownBox(const QRect &box, int neededHeight, int parentHeight)
+{
+    const int height = std::min(neededHeight, parentHeight);
+    if (height <= box.height())
+        return box;
+    return {box.x(), std::min(box.y(), parentHeight - height), box.width(), height};
+}
+
+int NeededHeight(const QWidget *box)
+{
+    const auto *area = qobject_cast<const QScrollArea *>(box);
+    if (!area || !area->widget())
+        return contentHeight(box, box->width());
+    const QWidget *viewport = area->viewport();
+    const QScrollBar *bar = area->verticalScrollBar();
+    // Measured at the width left beside a scroll bar: QScrollArea drops its bar only when the text
+    // fits at such a width, and then the wider text needs no more room.
+    const int width = viewport->width() - (bar->isVisibleTo(area) ? 0 : bar->sizeHint().width());
+    return area->height() - viewport->height() + contentHeight(area->widget(), width);
+}
+
+QRect PictureThumbnail(const QRect &anchor)
+{
+    const int side = anchor.height();
+    return {anchor.x() + anchor.width() - side, anchor.y(), side, side};
+}
+
+QRect OpenedPicture(const QRect &anchor, const QSize &picture, const QSize &parent)
+{
+    if (picture.isEmpty())
+        return PictureThumbnail(anchor);
+    const int side = anchor.height();
+    QSize size = picture;
+    if (size.width() < side || size.height() < side)
+        size = size.scaled(side, side, Qt::KeepAspectRatioByExpanding);
+    if (size.width() > parent.width() || size.height() > parent.height())
+        size = size.scaled(parent, Qt::KeepAspectRatio).expandedTo(QSize(side, side));
+    QRect opened({}, size);
+    opened.moveBottomRight(anchor.bottomRight());
+    opened.moveTopLeft({std::max(opened.left(), 0), std::max(opened.top(), 0)});
+    return opened;
+}
+
+HoverZoom::HoverZoom(QObject *parent) : QObject(parent) {}
+
+void HoverZoom::addTextBox(QWidget *box)
+{
+    watch(box);
+    box->installEventFilter(this);
+}
+
+void HoverZoom::setPicture(QWidget *panel, QLabel *picture, QWidget *anchor)
+{
+    m_panel = panel;
+    m_picture = picture;
+    m_anchor = anchor;
+    watch(panel);
+    picture->installEventFilter(this);
+}
+
+void HoverZoom::setInstructionIcon(QWidget *icon, QWidget *bar)
+{
+    m_icon = icon;
+    m_bar = bar;
+    icon->installEventFilter(this);
+}
+
+void HoverZoom::reset()
+{
+    for (auto saved = m_saved.cbegin(); saved != m_saved.cend(); ++saved) {
+        stop(saved.key());
+        saved.key()->setGeometry(saved.value());
+    }
+    m_saved.clear();
+    const QPropertyAnimation *zoom = m_animations.value(m_panel);
+    const bool zooming = zoom && zoom->state() == QAbstractAnimation::Running;
+    if (m_panel && m_anchor && (m_pictureOpen || zooming)) {
+        stop(m_panel);
+        m_panel->setGeometry(PictureThumbnail(anchorRect()));
+    }
+    m_pictureOpen = false;
+}
+
+void HoverZoom::setEnabled(bool enabled)
+{
+    if (!enabled)
+        reset();
+    m_enabled = enabled;
+}
+
+bool HoverZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (!m_enabled || (type != QEvent::Enter && type != QEvent::Leave))
+        return false;
+    const bool entering = type == QEvent::Enter;
+    if (watched == m_picture) {
+        entering ? openPicture() : closePicture();
+    } else if (watched == m_icon) {
+        if (entering) {
+            m_bar->raise();
+            FadeIn(m_bar);
+        } else {
+            ClearFade(m_bar);
+            m_bar->hide();
+        }
+    } else if (auto *box = qobject_cast<QWidget *>(watched); m_animations.contains(box)) {
+        entering ? enterBox(box) : leaveBox(box);
+    }
+    return false;
+}
+
+void HoverZoom::enterBox(QWidget *box)
+{
+    box->raise();
+    // A box still enlarged (its leave went missing) keeps the rectangle it had before.
+    const QRect saved = m_saved.value(box, box->geometry());
+    m_saved.insert(box, saved);
+    const QRect grown = GrownBox(saved, NeededHeight(box), box->parentWidget()->height());
+    if (grown != box->geometry())
+        animate(box, grown, BoxGrowMs);
+}
+
+void HoverZoom::leaveBox(QWidget *box)
+{
+    if (!m_saved.contains(box))
+        return;
+    stop(box);
+    box->setGeometry(m_saved.take(box));
+}
+
+void HoverZoom::openPicture()
+{
+    if (!m_panel || !m_anchor || !m_picture->isVisible() || !m_panel->isEnabled())
+        return;
+    const QSize picture = m_picture->pixmap().deviceIndependentSize().toSize();
+    m_panel->raise();
+    m_pictureOpen = true;
+    animate(m_panel, OpenedPicture(anchorRect(), picture, m_panel->parentWidget()->size()), PictureZoomMs);
+}
+
+void HoverZoom::closePicture()
+{
+    if (!m_pictureOpen)
+        return;
+    m_pictureOpen = false;
+    m_panel->raise();
+    animate(m_panel, PictureThumbnail(anchorRect()), PictureZoomMs);
+}
+
+QRect HoverZoom::anchorRect() const
+{
+    return {m_anchor->mapTo(m_panel->parentWidget(), QPoint(0, 0)), m_anchor->size()};
+}
+
+void HoverZoom::watch(QWidget *widget)
+{
+    if (m_animations.contains(widget))
+        return;
+    m_animations.insert(widget, new QPropertyAnimation(widget, "geometry", widget));
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        m_animations.remove(widget);
+        m_saved.remove(widget);
+    });
+}
+
+void HoverZoom::animate(QWidget *widget, const QRect &to, int ms)
+{
+    QPropertyAnimation *animation = m_animations.value(widget);
+    animation->stop();
+    animation->setDuration(ms);
+    animation->setStartValue(widget->geometry());
+    animation->setEndValue(to);
+    animation->start();
+}
+
+void HoverZoom::stop(QWidget *widget)
+{
+    if (QPropertyAnimation *animation = m_animations.value(widget))
+        animation->stop();
+}

@@ -1,0 +1,272 @@
+#include "TFormDom.h"
+
+#include "ui_TFormDom.h"
+
+#include "ClientState.h"
+#include "DisplayText.h"
+#include "KeywordGaps.h"
+#include "Markup.h"
+#include "OrderingGrid.h"
+#include "RichText.h"
+#include "ScreenLooks.h"
+#include "TestSession.h"
+#include "Texts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollArea>
+
+namespace {
+
+// The looks of an option: 0 hidden, 1 not chosen, 2 chosen.
+const std::array<QColor, 3> LookColours{QColor(0, 0, 0, 0), QColor(Qt::white), QColor(0xF9, 0xC0, 0x47)};
+const std::array<QLatin1String, 3> FrameStyles{QLatin1String("framedscrollboxInvis"),
+                                               QLatin1String("framedscrollboxUnsel"),
+                                               QLatin1String("framedscrollboxSel")};
+const std::array<QLatin1String, 3> OptionPictures{QLatin1String("ItemBlind"), QLatin1String("ItemOFF"),
+                                                  QLatin1String("ItemON")};
+constexpr int ChoiceGap = 5;
+
+void setOptionLook(QCheckBox *box, int look, int pictureLook)
+{
+    setTextColour(box, LookColours[look]);
+    setLookProperty(box, "pictureName", OptionPictures[pictureLook]);
+}
+
+int tagOf(const QObject *control)
+{
+    return control->property("tag").toInt();
+}
+
+// The gap list of a completion passage: each acquired keyword, or its numbered gap.
+QStringList gapWords(const std::array<QString, MaxKeywords> &words, int n)
+{
+    QStringList list;
+    for (int k = 1; k <= n; ++k)
+        list << (words[k - 1].isEmpty() ? QStringLiteral("________(%1)").arg(k) : words[k - 1]);
+    return list;
+}
+
+} // namespace
+
+void TFormDom::CaricaScelte()
+{
+    const TestSession &s = Session();
+    const QuestionSlot slot = s.Model.slot(Client().CurrentQuestion);
+    const int q = slot.FamilyIndex;
+    switch (slot.Type) {
+    case SingleChoice:
+    case MultipleChoice: loadChoices(q, slot.Type == SingleChoice); break;
+    case TrueFalse: loadTrueFalse(q); break;
+    case Ordering:
+    case Matching: loadSequence(q, slot.Type == Matching); break;
+    case Completion: loadCompletion(q); break;
+    default: break;
+    }
+}
+
+void TFormDom::loadChoices(int q, bool single)
+{
+    const int n = Session().Model.choiceQuestion(q).ChoiceCount;
+    const auto &marks = Session().Answers.ChoiceMarks[q - 1];
+    ui->PanelEscl->setVisible(single);
+    ui->PanelIncl->setVisible(!single);
+    setStyleName(ui->PanelDomEI, FrameStyles[2]);
+    const bool anyMark = std::any_of(marks.begin(), marks.begin() + n, [](quint8 m) { return m == 1; });
+    for (int i = 1; i <= MaxChoices; ++i) {
+        const int visible = i <= n ? 1 : 0;
+        const int mark = marks[i - 1] == 1 ? 1 : 0;
+        const int look = (mark + 1) * visible;
+        setStyleName(ChoicePanels[i - 1], FrameStyles[look]);
+        if (single) {
+            ChoiceRadios[i - 1]->setChecked(mark == 1);
+            setOptionLook(ChoiceRadios[i - 1], look, visible ? mark + 1 : 0);
+        } else {
+            ChoiceSwitches[i - 1]->setChecked(mark == 1);
+            setTextColour(ChoiceSwitchLabels[i - 1], LookColours[look]);
+        }
+        if (!visible)
+            ChoiceTextControls[i - 1]->setHtml(QString());
+    }
+    if (single && !anyMark && n > 0) {  // one option always shows as chosen: A by default
+        ChoiceRadios[0]->setChecked(true);
+        setTextColour(ChoiceRadios[0], LookColours[2]);
+        setStyleName(ChoicePanels[0], FrameStyles[2]);
+    }
+    layOutChoices(n);
+}
+
+void TFormDom::layOutChoices(int n)
+{
+    if (n <= 0)
+        return;
+    const int optionHeight = ui->PanelEscl->height() / n;
+    const int boxHeight = ui->PanelRispEI->height() / n - ChoiceGap;
+    for (int i = 1; i <= MaxChoices; ++i) {
+        const bool visible = i <= n;
+        for (QWidget *w : {static_cast<QWidget *>(ChoicePanels[i - 1]), static_cast<QWidget *>(ChoiceRadios[i - 1]),
+                           static_cast<QWidget *>(ChoiceSwitches[i - 1]), static_cast<QWidget *>(ChoiceSwitchLabels[i - 1])}) {
+            w->setEnabled(visible);
+            w->setVisible(visible);
+        }
+        QCheckBox *radio = ChoiceRadios[i - 1];
+        radio->setGeometry(radio->x(), (i - 1) * optionHeight, radio->width(), optionHeight);
+        QLabel *letter = ChoiceSwitchLabels[i - 1];
+        letter->setGeometry(letter->x(), (i - 1) * optionHeight, letter->width(), optionHeight);
+        QCheckBox *toggle = ChoiceSwitches[i - 1];
+        toggle->move(toggle->x(), letter->y() + (letter->height() - toggle->height()) / 2);
+        ChoicePanels[i - 1]->setGeometry(0, (i - 1) * (boxHeight + ChoiceGap), ui->PanelRispEI->width(), boxHeight);
+    }
+}
+
+void TFormDom::loadTrueFalse(int q)
+{
+    const int v = Session().Answers.TrueFalseAnswers[q - 1] == 1 ? 1 : 0;
+    ui->RadioButtonV->setChecked(v == 1);
+    ui->RadioButtonF->setChecked(v == 0);
+    setOptionLook(ui->RadioButtonV, v + 1, v + 1);
+    setOptionLook(ui->RadioButtonF, 2 - v, 2 - v);
+    setStyleName(ui->PanelPropVF, FrameStyles[v + 1]);
+}
+
+void TFormDom::loadSequence(int q, bool matching)
+{
+    const SequenceQuestion &r = Session().Model.sequenceQuestion(q);
+    const auto &rows = Session().Answers.SequenceAnswers[q - 1];
+    const int n = r.ItemCount;
+    QStringList rightTexts;
+    QList<int> pairNumbers;
+    for (int row = 1; row <= n; ++row) {
+        // A stored row outside the question (a damaged answers file) shows its own pair.
+        const int p = rows[row - 1] >= 1 && rows[row - 1] <= n ? rows[row - 1] : row;
+        SequenceLeftControls[row - 1]->setHtml(
+            matching ? MarkupToRichText(BreaksToSlashes(PrepareDisplayText(r.Pairs[row - 1].LeftText, m_formulas)))
+                     : QString());
+        rightTexts << MarkupToRichText(BreaksToSlashes(PrepareDisplayText(r.Pairs[p - 1].RightText, m_formulas)));
+        pairNumbers << p;
+    }
+    auto *grid = static_cast<OrderingGrid *>(ui->TMSFMXGridAO);
+    grid->setRows(rightTexts, pairNumbers);
+    layOutSequence(n, matching);
+}
+
+void TFormDom::layOutSequence(int n, bool matching)
+{
+    if (n <= 0)
+        return;
+    auto *grid = static_cast<OrderingGrid *>(ui->TMSFMXGridAO);
+    grid->raise();
+    ui->PanelAbb->setFixedWidth(matching ? (ui->PanelDomOrd->width() - ui->PanelNumeriOrd->width()) / 2 : 0);
+    const int rowHeight = ui->PanelAbb->height() / n;
+    for (int r = 1; r <= MaxItems; ++r) {
+        const bool visible = r <= n;
+        if (!visible)
+            SequenceLeftControls[r - 1]->setHtml(QString());
+        SequenceNumberLabels[r - 1]->setVisible(visible);
+        SequenceNumberLabels[r - 1]->setGeometry(0, (r - 1) * rowHeight, ui->PanelNumeriOrd->width(), rowHeight);
+        SequenceLeftControls[r - 1]->setGeometry(0, (r - 1) * rowHeight, ui->PanelAbb->width(), rowHeight);
+    }
+    grid->fitRowsToHeight();
+}
+
+void TFormDom::loadCompletion(int q)
+{
+    const int n = Session().Model.completionQuestion(q).KeywordCount;
+    showKeywordsInPassage(q, gapWords(Session().Answers.KeywordAnswers[q - 1], n));
+    layOutKeywords(n);
+}
+
+void TFormDom::showKeywordsInPassage(int q, const QStringList &words)
+{
+    ui->HTMLTextTestoCOM->setHtml(
+        MarkupToRichText(FillKeywordGaps(Session().Model.completionQuestion(q).CompletionText, words, true)));
+}
+
+void TFormDom::layOutKeywords(int n)
+{
+    ui->BitBtnInserisci->move(ui->BitBtnInserisci->x(), ui->PanelParole->height() - ui->BitBtnInserisci->height() - 10);
+    for (int k = 1; k <= MaxKeywords; ++k) {
+        const bool visible = k <= n;
+        KeywordEdits[k - 1]->setEnabled(visible);
+        KeywordEdits[k - 1]->setVisible(visible);
+        KeywordLabels[k - 1]->setVisible(visible);
+    }
+}
+
+void TFormDom::ColoraVoce(QWidget *sender)
+{
+    const QuestionSlot slot = Session().Model.slot(Client().CurrentQuestion);
+    const int c = tagOf(sender);
+    if (slot.Type == SingleChoice) {
+        // A click on the chosen option keeps it chosen: the box would otherwise clear the answer.
+        const int n = Session().Model.choiceQuestion(slot.FamilyIndex).ChoiceCount;
+        for (int i = 1; i <= n; ++i) {
+            const int chosen = i == c ? 1 : 0;
+            ChoiceRadios[i - 1]->setChecked(chosen);
+            setOptionLook(ChoiceRadios[i - 1], chosen + 1, chosen + 1);
+            setStyleName(ChoicePanels[i - 1], FrameStyles[chosen + 1]);
+        }
+    } else if (slot.Type == MultipleChoice) {
+        const int on = ChoiceSwitches[c - 1]->isChecked() ? 1 : 0;
+        setStyleName(ChoicePanels[c - 1], FrameStyles[on + 1]);
+        setTextColour(ChoiceSwitchLabels[c - 1], LookColours[on + 1]);
+    } else if (slot.Type == TrueFalse) {
+        const int v = c == 1 ? 1 : 0;
+        ui->RadioButtonV->setChecked(v == 1);
+        ui->RadioButtonF->setChecked(v == 0);
+        setOptionLook(ui->RadioButtonV, v + 1, v + 1);
+        setOptionLook(ui->RadioButtonF, 2 - v, 2 - v);
+        setStyleName(ui->PanelPropVF, FrameStyles[v + 1]);
+    }
+}
+
+void TFormDom::BitBtnInserisciClick()
+{
+    const QuestionSlot slot = Session().Model.slot(Client().CurrentQuestion);
+    if (slot.Type != Completion)
+        return;
+    const int q = slot.FamilyIndex;
+    auto &words = Session().Answers.KeywordAnswers[q - 1];
+    const int n = Session().Model.completionQuestion(q).KeywordCount;
+    for (int k = 1; k <= n; ++k)
+        words[k - 1] = KeywordEdits[k - 1]->text().trimmed().replace(QLatin1Char(' '), QLatin1Char('_'));
+    showKeywordsInPassage(q, gapWords(words, n));
+}
+
+bool TFormDom::SalvaScelte(int slotNumber)
+{
+    TestSession &s = Session();
+    const QuestionSlot slot = s.Model.slot(slotNumber);
+    const int q = slot.FamilyIndex;
+    switch (slot.Type) {
+    case SingleChoice:
+    case MultipleChoice:
+        for (int i = 0; i < MaxChoices; ++i)
+            s.Answers.ChoiceMarks[q - 1][i] =
+                (slot.Type == SingleChoice ? ChoiceRadios[i]->isChecked() : ChoiceSwitches[i]->isChecked()) ? 1 : 0;
+        return false;
+    case TrueFalse: s.Answers.TrueFalseAnswers[q - 1] = ui->RadioButtonV->isChecked() ? 1 : 0; return false;
+    case Ordering:
+    case Matching: {
+        const QList<int> order = static_cast<OrderingGrid *>(ui->TMSFMXGridAO)->pairOrder();
+        for (int r = 0; r < order.size() && r < MaxItems; ++r)
+            s.Answers.SequenceAnswers[q - 1][r] = quint8(order[r]);
+        return false;
+    }
+    case Completion: {
+        const auto &words = s.Answers.KeywordAnswers[q - 1];
+        const int n = s.Model.completionQuestion(q).KeywordCount;
+        return std::any_of(words.begin(), words.begin() + n, [](const QString &w) { return w.isEmpty(); });
+    }
+    default: return false;
+    }
+}
+
+void TFormDom::BitBtnRispondiClick()
+{
+    ClientState &c = Client();
+    const TestSession &s = Session();
+    const QuestionState &entry = s.States[c.CurrentQuestion];
+    c.CurrentExpired = s.Model.Effective.TimeLimited && entry.ElapsedMs > entry.LimitMs ? 1 : 0;
+    ShowConfermaSalta();
+}

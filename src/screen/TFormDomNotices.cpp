@@ -1,0 +1,126 @@
+#include "TFormDom.h"
+
+#include "ui_TFormDom.h"
+
+#include "ClientState.h"
+#include "Fades.h"
+#include "ScreenLooks.h"
+#include "TestSession.h"
+#include "Texts.h"
+
+namespace {
+const QColor SendingGrey(0x80, 0x80, 0x80);
+}
+
+// Dims (0.5, disabled) or restores (1, enabled) the question page, the Answer button and the instruction.
+void TFormDom::setUnderlay(double opacity, bool enabled)
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
+                       static_cast<QWidget *>(ui->PageControlDomande)}) {
+        if (opacity < 1.0)
+            FadeTo(w, opacity);
+        else
+            ClearFade(w);
+    }
+    ui->BitBtnRispondi->setEnabled(enabled);
+    ui->PageControlDomande->setEnabled(enabled);
+}
+
+void TFormDom::ShowConfermaSalta()
+{
+    const bool expired = Client().CurrentExpired;
+    ui->ButtonAnnulla->setEnabled(!expired);
+    ui->LabelTitConferma->setText(ConfirmText(expired));
+    setUnderlay(0.5, false);
+    ui->PanelIMG->setEnabled(false);
+    ui->PanelConferma->setEnabled(true);
+    ui->PanelConferma->raise();
+    FadeIn(ui->PanelConferma);
+    ui->ButtonConferma->setFocus();
+}
+
+void TFormDom::HideConfermaSalta()
+{
+    setUnderlay(1.0, true);
+    ui->PanelIMG->setEnabled(true);
+    ui->PanelConferma->hide();
+}
+
+void TFormDom::ButtonConfermaSaltaClick(int tag)
+{
+    HideConfermaSalta();
+    if (tag == -1)
+        return;
+    if (tag == 1) {
+        ProssimaDom(0);
+        return;
+    }
+    const bool missing = SalvaScelte(Client().CurrentQuestion);
+    if (!missing) {
+        ProssimaDom(1);
+    } else if (Client().CurrentExpired) {
+        m_dialogs.show(Dialogs::Kind::Warning, TxtKeywordsNotInsertedTimeUp, [this] { ProssimaDom(1); });
+    } else {
+        m_dialogs.message(Dialogs::Kind::Warning, TxtKeywordsNotInsertedAsk, Dialogs::Ok | Dialogs::Cancel,
+                          Dialogs::Cancel, [this](Dialogs::Button pressed) {
+                              if (pressed == Dialogs::Ok)
+                                  ProssimaDom(1);
+                          });
+    }
+}
+
+void TFormDom::ShowWarningGlo()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
+                       static_cast<QWidget *>(ui->PageControlDomande)})
+        FadeTo(w, 0.5);
+    ui->PanelWarningGlo->setEnabled(true);
+    ui->PanelWarningGlo->raise();
+    FadeIn(ui->PanelWarningGlo);
+}
+
+void TFormDom::HideWarningGlo()
+{
+    setUnderlay(1.0, !ui->PanelConferma->isVisible());
+    ui->PanelIMG->setEnabled(true);
+    ui->PanelWarningGlo->hide();
+}
+
+void TFormDom::ShowControlliEsito()
+{
+    ui->PageControlDomande->hide();
+    ui->PanelWelcome->hide();
+    ui->PanelEsito->setVisible(Session().Model.Header.ShowResult);
+    ui->PanelEsitoInvio->show();
+    ui->PanelEsitoInvio->raise();
+    ui->ButtonInvia->hide();
+    ui->ButtonChiudi->hide();
+    setTextColour(ui->LabelEsitoInvio, SendingGrey);
+    ui->LabelEsitoInvio->setText(TxtSending);
+    ui->AniIndicatorServer->show();
+    ui->AniIndicatorServer->setEnabled(true);
+}
+
+void TFormDom::MostraValutazione()
+{
+    const TestSession &s = Session();
+    const ResultCounters &r = s.Result;
+    const TestCounts &n = s.Model.Counts;
+    const auto ratio = [](int count, int total) -> QString {
+        return QString::number(count) + QStringLiteral(" / ") + QString::number(total);
+    };
+    ui->LabelRS->setText(ratio(r.CorrectSingle, n.SingleAndTrueFalseCount));
+    ui->LabelRMTot->setText(ratio(r.TotalMultiple, n.MultipleAndSequenceCount));
+    ui->LabelRMParz->setText(ratio(r.PartialMultiple, n.MultipleAndSequenceCount));
+    ui->LabelCOMTot->setText(ratio(r.TotalCompletion, n.CompletionCount));
+    ui->LabelCOMParz->setText(ratio(r.PartialCompletion, n.CompletionCount));
+    ui->LabelSaltate->setText(QString::number(r.SkippedCount));
+    for (QWidget *w : {static_cast<QWidget *>(ui->PageControlDomande), static_cast<QWidget *>(ui->PanelTextIstruz),
+                       static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->TMSFMXGridDomande),
+                       static_cast<QWidget *>(ui->ButtonMobileChiudiSys), static_cast<QWidget *>(ui->PanelWarningGlo)})
+        w->hide();
+    ui->PanelIMG->setEnabled(false);
+    ui->PanelIMG->hide();
+    ui->RectangleOverlay->show();
+    ui->PanelConferma->hide();
+}

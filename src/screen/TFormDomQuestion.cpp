@@ -1,0 +1,113 @@
+#include "TFormDom.h"
+
+#include "ui_TFormDom.h"
+
+#include "ClientState.h"
+#include "DisplayText.h"
+#include "HoverZoom.h"
+#include "Markup.h"
+#include "Placeholders.h"
+#include "RichText.h"
+#include "TestSession.h"
+#include "Texts.h"
+
+#include <QPixmap>
+
+namespace {
+
+QWidget *pageOf(Ui::TFormDom &ui, int type)
+{
+    switch (type) {
+    case SingleChoice:
+    case MultipleChoice: return ui.TabSheetEI;
+    case TrueFalse: return ui.TabSheetVF;
+    case Ordering:
+    case Matching: return ui.TabSheetORD;
+    default: return ui.TabSheetCOM;
+    }
+}
+
+// The number the instruction of a type names: the choices or the keywords of the question.
+QString instructionArgument(const TestModel &m, const QuestionSlot &slot)
+{
+    if (slot.Type == MultipleChoice)
+        return QString::number(m.choiceQuestion(slot.FamilyIndex).ChoiceCount);
+    if (slot.Type == Completion)
+        return QString::number(m.completionQuestion(slot.FamilyIndex).KeywordCount);
+    return {};
+}
+
+const QByteArray &imageOf(const TestModel &m, const QuestionSlot &slot)
+{
+    switch (FamilyOfType(slot.Type)) {
+    case 0: return m.choiceQuestion(slot.FamilyIndex).Image;
+    case 1: return m.trueFalseQuestion(slot.FamilyIndex).Image;
+    case 2: return m.sequenceQuestion(slot.FamilyIndex).Image;
+    default: return m.completionQuestion(slot.FamilyIndex).Image;
+    }
+}
+
+} // namespace
+
+// A text of the question as the rich-text controls show it; its formulas join the question's pictures.
+QString TFormDom::prepare(const QString &text)
+{
+    return MarkupToRichText(PrepareDisplayText(text, m_formulas));
+}
+
+void TFormDom::CaricaDomanda()
+{
+    ClientState &c = Client();
+    TestSession &s = Session();
+    m_formulas.clear();
+    c.FormulaPictureCount = 0;
+    m_zoom->reset();  // enlarged boxes go back before the new question lays them out
+    if (s.Model.Effective.TimeLimited)
+        showTimeLeft();
+    const QuestionSlot slot = s.Model.slot(c.CurrentQuestion);
+    if (FamilyOfType(slot.Type) < 0)
+        return;  // a type this client does not know: nothing to show or answer
+    ui->PageControlDomande->setCurrentWidget(pageOf(*ui, slot.Type));
+    // The instruction first: its band can grow, and the answer controls are laid out in what is left.
+    ui->StaticTextIstruz->setText(FillPlaceholders(InstructionText(slot.Type), {instructionArgument(s.Model, slot)}));
+    const int q = slot.FamilyIndex;
+    switch (slot.Type) {
+    case SingleChoice:
+    case MultipleChoice: {
+        const ChoiceQuestion &r = s.Model.choiceQuestion(q);
+        ui->HTMLTextDomEI->setHtml(prepare(r.Text));
+        for (int j = 1; j <= r.ChoiceCount; ++j)
+            ChoiceTextControls[j - 1]->setHtml(prepare(r.Choices[r.DisplayOrder[j - 1] - 1].Text));
+        break;
+    }
+    case TrueFalse: ui->HTMLTextPropVF->setHtml(prepare(s.Model.trueFalseQuestion(q).Text)); break;
+    case Ordering:
+    case Matching: ui->HTMLTextDomORD->setHtml(prepare(s.Model.sequenceQuestion(q).Text)); break;
+    default: {
+        CompletionQuestion &r = s.Model.CompletionQuestions[q - 1];
+        ui->HTMLTextDomCOM->setHtml(prepare(r.Text));
+        r.CompletionText = SanitiseMarkup(r.CompletionText);
+    }
+    }
+    CaricaScelte();
+    c.FormulaPictureCount = quint8(m_formulas.count());
+
+    QPixmap picture;
+    const bool hasPicture = !imageOf(s.Model, slot).isEmpty() && picture.loadFromData(imageOf(s.Model, slot));
+    ui->ImageIMG->setVisible(hasPicture);
+    ui->ImageIMG->setPixmap(picture);
+    if (slot.Type == Completion) {
+        for (QLineEdit *edit : KeywordEdits)
+            edit->clear();
+        KeywordEdits[0]->setFocus();
+    }
+    ui->PanelIMG->setEnabled(hasPicture);
+    ui->PanelIMG->setVisible(hasPicture);
+
+    ui->BitBtnRispondi->setEnabled(false);
+    TimerRispondi.start();
+    if (s.Model.Effective.TimeLimited)
+        TimerDomanda.start();
+    else
+        TimerDomanda.stop();
+}

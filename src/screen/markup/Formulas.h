@@ -1,0 +1,39 @@
+// Formula blocks embedded in question texts: "[[START FORMULA]]", a small XML document whose element
+// formula/immagine holds the bytes of a picture file as hexadecimal digits, "[[END FORMULA]]".
+#pragma once
+
+#include <QImage>
+#include <QLatin1String>
+#include <QString>
+#include <QStringView>
+
+class FormulaPictures;
+
+inline constexpr QStringView FormulaStartMarker = u"[[START FORMULA]]";
+inline constexpr QStringView FormulaEndMarker = u"[[END FORMULA]]";
+
+// Shown in place of a formula block that gives no picture.
+inline constexpr QLatin1String UnreadableFormulaMark("[?]");
+
+// Limits of one formula picture: the bytes of its file and the pixels of each side.
+inline constexpr qsizetype MaxPictureBytes = 8 * 1024 * 1024;
+inline constexpr int MaxPictureSide = 4096;
+
+// Replaces each formula block of text, in order, by the tag <IMG src="NAME"> of its picture, registered
+// in pictures under the next free name. A block without a picture (its XML unreadable, its hexadecimal
+// text not a picture within the limits, the container full, or the block empty) becomes
+// UnreadableFormulaMark and registers nothing, so later names still match the container. A start marker
+// without an end marker after it, and an end marker without a start marker, stay in the text as they are.
+QString ExtractFormulas(const QString &text, FormulaPictures &pictures);
+
+// The text of formula/immagine in the block's XML, line feeds removed; empty when the XML cannot be read,
+// has a document type declaration, or has no such element.
+QString ReadFormulaPicture(const QString &block);
+
+// The picture whose file bytes the hexadecimal text spells, in either letter case; characters other than
+// hexadecimal digits are skipped. Null when the bytes are no picture the image loader reads, an SVG
+// drawing (which may name files to draw), or beyond MaxPictureBytes or MaxPictureSide.
+QImage DecodeHexPicture(QStringView hex);
+
+// A new transparent picture of the given size with picture drawn over its whole area at full opacity.
+QImage CopyPicture(const QImage &picture, int width, int height);

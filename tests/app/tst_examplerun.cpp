@@ -1,0 +1,276 @@
+#include "RunDriver.h"
+#include "WindowFixture.h"
+
+#include "AnswerFiles.h"
+#include "Folders.h"
+#include "Texts.h"
+#include "TestWriter.h"
+
+#include <QtTest>
+
+namespace {
+
+// Replaces the example Test of the language with one made here.
+void installExample(const TestModel &m, const QString &name = QStringLiteral("prova_en"))
+{
+    QFile f(Client().WorkFolder + name + QStringLiteral(".vqty"));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(WriteTestFile(m));
+}
+
+std::unique_ptr<TestModel> timedTest(qint32 timing, int questions)
+{
+    auto m = std::make_unique<TestModel>();
+    ResetTestModel(*m);
+    m->Header.TimingValue = timing;
+    m->Header.ShowResult = 1;
+    m->Header.FreeNavigation = 1;
+    m->Header.AlternativeTimingMarker = QStringLiteral("000");
+    m->Header.FamilyCounts[1] = quint8(questions);
+    for (int i = 0; i < questions; ++i) {
+        m->QuestionSlots[i] = {quint8(i + 1), TrueFalse};
+        m->TrueFalseQuestions[i] = {QString(), QStringLiteral("Statement %1").arg(i + 1), 1, 2, {}};
+    }
+    return m;
+}
+
+} // namespace
+
+class ExampleRunTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+    TFormDom &startExample(quint8 language = 0, const QString &student = QStringLiteral("Rossi Mario"))
+    {
+        TFormDom &w = f->start();
+        f->ui().ComboBoxLang->setCurrentIndex(language);
+        f->dialogs.answerInput(student);
+        QTest::mouseClick(f->ui().ButtonProva, Qt::LeftButton);
+        return w;
+    }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void runsTheWholeExampleTest_data()
+    {
+        QTest::addColumn<quint8>("language");
+        QTest::newRow("English") << quint8(0);
+        QTest::newRow("Italian") << quint8(1);
+        QTest::newRow("Portuguese") << quint8(2);
+    }
+
+    void runsTheWholeExampleTest()
+    {
+        QFETCH(quint8, language);
+        TFormDom &w = startExample(language);
+        auto &ui = f->ui();
+        QCOMPARE(Client().TestCode, ExampleTestNames[language]);
+        QVERIFY(ui.PageControlDomande->isVisible());
+        QVERIFY(!ui.PanelAccess->isVisible());
+        QCOMPARE(Client().StudentName, QStringLiteral("ROSSI MARIO"));
+        RunDriver run(w);
+        QSet<int> types;
+        const int count = Session().Model.Counts.QuestionCount;
+        for (int i = 1; i <= count; ++i) {
+            QCOMPARE(int(Client().CurrentQuestion), i);
+            types.insert(run.current().Type);
+            run.answerCorrectly();
+            run.close(0);
+            QVERIFY(QFileInfo::exists(Client().AnswersFilePath));  // written after every closed question
+        }
+        QCOMPARE(types.size(), 6);
+        QVERIFY(ui.PanelEsito->isVisible());
+        QVERIFY(!ui.PageControlDomande->isVisible());
+        const TestCounts &n = Session().Model.Counts;
+        QCOMPARE(ui.LabelRS->text(), QStringLiteral("%1 / %1").arg(n.SingleAndTrueFalseCount));
+        QCOMPARE(ui.LabelRMTot->text(), QStringLiteral("%1 / %1").arg(n.MultipleAndSequenceCount));
+        QCOMPARE(ui.LabelCOMTot->text(), QStringLiteral("%1 / %1").arg(n.CompletionCount));
+        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("0"));
+
+        auto answers = std::make_unique<AnswerModel>();
+        QuestionStates states{};
+        AnswerFileHeader header;
+        QVERIFY(ReadAnswers(Client().AnswersFilePath, Session().Model, header, *answers, states));
+        QCOMPARE(header.TestClosed, quint8(1));
+        QCOMPARE(header.StudentName, QStringLiteral("ROSSI MARIO"));
+        QCOMPARE(states[count].Outcome, quint8(1));
+    }
+
+    void cancelledOrEmptyNameLoadsNothing()
+    {
+        TFormDom &w = f->start();
+        f->dialogs.answerInput(QStringLiteral("   "));
+        w.ButtonProvaClick();
+        f->dialogs.cancelInput();
+        w.ButtonProvaClick();
+        QVERIFY(f->ui().PanelAccess->isVisible());
+        QVERIFY(!f->ui().PageControlDomande->isVisible());
+        QVERIFY(f->dialogs.messages.isEmpty());
+    }
+
+    void aMissingExampleIsReported()
+    {
+        TFormDom &w = f->start();
+        QFile::remove(Client().WorkFolder + QStringLiteral("prova_en.vqty"));
+        f->dialogs.answerInput(QStringLiteral("Rossi"));
+        w.ButtonProvaClick();
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QVERIFY(f->dialogs.messages[0].text.contains(Client().WorkFolder + QStringLiteral("prova_en.vqty")));
+        QVERIFY(f->ui().PanelAccess->isVisible());
+    }
+
+    void cancelSkipAndTheNextOpenQuestion()
+    {
+        f->start();
+        installExample(*timedTest(0, 3));
+        TFormDom &w = startExample();
+        RunDriver run(w);
+        auto &ui = f->ui();
+        QTest::mouseClick(ui.RadioButtonF, Qt::LeftButton);
+        run.close(-1);  // Cancel: back to the question, unchanged and usable
+        QVERIFY(!ui.PanelConferma->isVisible());
+        QCOMPARE(int(Client().CurrentQuestion), 1);
+        QVERIFY(ui.RadioButtonF->isChecked());
+        QVERIFY(ui.PageControlDomande->isEnabled());
+
+        run.close(1);  // Skip: the change on screen is dropped
+        QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(1));
+        QCOMPARE(Session().States[1].Outcome, quint8(0));
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+
+        w.SelectQuestion(3);  // free navigation; question 2 stays open
+        run.close(0);
+        QCOMPARE(int(Client().CurrentQuestion), 2);  // the lowest open question comes next
+        run.close(0);
+        QVERIFY(ui.PanelEsito->isVisible());
+        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("1"));
+        QCOMPARE(ui.LabelRS->text(), QStringLiteral("2 / 3"));
+    }
+
+    void leavingAQuestionKeepsItsAnswerAndTime()
+    {
+        f->start();
+        installExample(*timedTest(30, 2));
+        TFormDom &w = startExample();
+        auto &ui = f->ui();
+        QTest::mouseClick(ui.RadioButtonF, Qt::LeftButton);
+        for (int i = 0; i < 10; ++i)
+            w.TimerDomandaTimer();
+        w.SelectQuestion(2);
+        QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(0));  // stored on leaving
+        QCOMPARE(ui.LabelTempo->text(), QStringLiteral("01:00"));
+        w.SelectQuestion(1);
+        QVERIFY(ui.RadioButtonF->isChecked());
+        QCOMPARE(ui.LabelTempo->text(), QStringLiteral("00:50"));
+    }
+
+    void perQuestionTimeRunsOut()
+    {
+        f->start();
+        installExample(*timedTest(30, 2));  // two time units: 60 s a question
+        TFormDom &w = startExample();
+        auto &ui = f->ui();
+        QVERIFY(w.TimerDomanda.isActive());
+        for (int i = 0; i < 60; ++i)
+            w.TimerDomandaTimer();
+        QVERIFY(!ui.PanelConferma->isVisible());
+        QCOMPARE(ui.LabelTempo->text(), QStringLiteral("00:00"));
+        w.TimerDomandaTimer();  // 61,000 ms
+        QVERIFY(ui.PanelConferma->isVisible());
+        QVERIFY(!ui.ButtonAnnulla->isEnabled());
+        QCOMPARE(ui.LabelTitConferma->text(), ConfirmText(true));
+        QVERIFY(!w.TimerDomanda.isActive());
+        QTest::mouseClick(ui.ButtonConferma, Qt::LeftButton);
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+        QVERIFY(w.TimerDomanda.isActive());
+    }
+
+    void wholeTestTimeRunsOut()
+    {
+        f->start();
+        installExample(*timedTest(-120, 3));
+        TFormDom &w = startExample();
+        auto &ui = f->ui();
+        QCOMPARE(ui.LabelFissoTempo->text(), TimeLeftText(true));
+        for (int i = 0; i < 59; ++i)
+            w.TimerDomandaTimer();
+        QVERIFY(!ui.PanelWarningGlo->isVisible());
+        w.TimerDomandaTimer();  // 60,000 ms left
+        QVERIFY(ui.PanelWarningGlo->isVisible());
+        QCOMPARE(ui.LabelTempo->text(), QStringLiteral("0:01:00"));
+        QVERIFY(ui.PageControlDomande->isEnabled());  // the page stays usable under the warning
+        QTest::mouseClick(ui.ButtonOKWarn, Qt::LeftButton);
+        QVERIFY(!ui.PanelWarningGlo->isVisible());
+        for (int i = 0; i < 61; ++i)
+            w.TimerDomandaTimer();
+        QVERIFY(ui.PanelEsito->isVisible());
+        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("3"));
+        QCOMPARE(Client().TestClosed, quint8(0));  // the example Test saves no closed state at expiry
+    }
+
+    void keywordsNotInserted()
+    {
+        f->start();
+        TFormDom &w = startExample();
+        RunDriver run(w);
+        while (run.current().Type != Completion) {
+            run.answerCorrectly();
+            run.close(0);
+        }
+        const int completionSlot = Client().CurrentQuestion;
+        run.typeKeywords(Session().Model.completionQuestion(run.current().FamilyIndex), 2);
+        f->dialogs.answerMessage(Dialogs::Cancel);
+        run.close(0);
+        QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedAsk);
+        QCOMPARE(int(Client().CurrentQuestion), completionSlot);  // back on the question
+        f->dialogs.answerMessage(Dialogs::Ok);
+        run.close(0);
+        QVERIFY(int(Client().CurrentQuestion) != completionSlot);
+        QCOMPARE(Session().States[completionSlot].Outcome, quint8(1));
+    }
+
+    void keywordsAreStoredTrimmedWithUnderscores()
+    {
+        f->start();
+        TFormDom &w = startExample();
+        RunDriver run(w);
+        while (run.current().Type != Completion) {
+            run.answerCorrectly();
+            run.close(0);
+        }
+        const int q = run.current().FamilyIndex;
+        QTest::keyClicks(w.KeywordEdits[1], QStringLiteral(" big  data "));
+        QTest::keyClicks(w.KeywordEdits[2], QStringLiteral("a<b"));
+        QTest::mouseClick(f->ui().BitBtnInserisci, Qt::LeftButton);
+        QCOMPARE(Session().Answers.KeywordAnswers[q - 1][1], QStringLiteral("big__data"));
+        QCOMPARE(Session().Answers.KeywordAnswers[q - 1][2], QStringLiteral("a<b"));
+        QVERIFY(f->ui().HTMLTextTestoCOM->plainText().contains(QStringLiteral("big__data")));
+        QVERIFY(f->ui().HTMLTextTestoCOM->plainText().contains(QStringLiteral("a<b")));
+    }
+
+    void clickingTheChosenOptionKeepsIt()
+    {
+        TFormDom &w = startExample();
+        RunDriver run(w);
+        QCOMPARE(run.current().Type, quint8(SingleChoice));
+        QVERIFY(w.ChoiceRadios[0]->isChecked());  // never answered: A shows as chosen
+        QTest::mouseClick(w.ChoiceRadios[2], Qt::LeftButton);
+        QVERIFY(w.ChoiceRadios[2]->isChecked());
+        QVERIFY(!w.ChoiceRadios[0]->isChecked());
+        QTest::mouseClick(w.ChoiceRadios[2], Qt::LeftButton);
+        QVERIFY(w.ChoiceRadios[2]->isChecked());
+        QTest::keyClick(w.ChoiceRadios[1], Qt::Key_Space);  // by keyboard too
+        QVERIFY(w.ChoiceRadios[1]->isChecked());
+        QVERIFY(!w.ChoiceRadios[2]->isChecked());
+        run.close(0);
+        QCOMPARE(Session().Answers.ChoiceMarks[0][1], quint8(1));
+        QCOMPARE(Session().Answers.ChoiceMarks[0][2], quint8(0));
+    }
+};
+
+QTEST_MAIN(ExampleRunTest)
+#include "tst_examplerun.moc"

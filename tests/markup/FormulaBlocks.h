@@ -1,0 +1,39 @@
+// Formula blocks made on the spot: a plain picture saved as PNG, its bytes in hexadecimal, the XML around.
+#pragma once
+
+#include "Formulas.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
+inline QByteArray PngBytes(int width, int height, const QColor &colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
+    picture.save(&file, "PNG");
+    return bytes;
+}
+
+inline QString PngHex(int width, int height, const QColor &colour = Qt::blue)
+{
+    return QString::fromLatin1(PngBytes(width, height, colour).toHex().toUpper());
+}
+
+inline QString FormulaXml(const QString &hex)
+{
+    return QStringLiteral("<formula><immagine>") + hex + QStringLiteral("</immagine></formula>");
+}
+
+inline QString FormulaBlock(const QString &content)
+{
+    return FormulaStartMarker.toString() + content + FormulaEndMarker.toString();
+}
+
+inline QString PictureBlock(const QColor &colour)
+{
+    return FormulaBlock(FormulaXml(PngHex(4, 3, colour)));
+}
