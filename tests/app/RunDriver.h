@@ -48,6 +48,15 @@ public:
         }
     }
 
+    // Answers and confirms every question before the first of the type.
+    void answerUpTo(int type)
+    {
+        for (int i = Session().Model.Counts.QuestionCount; i > 0 && current().Type != type; --i) {
+            answerCorrectly();
+            close(0);
+        }
+    }
+
     // Types the keywords into their fields and presses Insert; skipKeyword (from 1) is left out.
     void typeKeywords(const CompletionQuestion &q, int skipKeyword)
     {

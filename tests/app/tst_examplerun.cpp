@@ -217,10 +217,7 @@ private Q_SLOTS:
         f->start();
         TFormDom &w = startExample();
         RunDriver run(w);
-        while (run.current().Type != Completion) {
-            run.answerCorrectly();
-            run.close(0);
-        }
+        run.answerUpTo(Completion);
         const int completionSlot = Client().CurrentQuestion;
         run.typeKeywords(Session().Model.completionQuestion(run.current().FamilyIndex), 2);
         f->dialogs.answerMessage(Dialogs::Cancel);
@@ -238,10 +235,7 @@ private Q_SLOTS:
         f->start();
         TFormDom &w = startExample();
         RunDriver run(w);
-        while (run.current().Type != Completion) {
-            run.answerCorrectly();
-            run.close(0);
-        }
+        run.answerUpTo(Completion);
         const int q = run.current().FamilyIndex;
         QTest::keyClicks(w.KeywordEdits[1], QStringLiteral(" big  data "));
         QTest::keyClicks(w.KeywordEdits[2], QStringLiteral("a<b"));

@@ -2,7 +2,7 @@
 
 #include "ClientState.h"
 #include "Placeholders.h"
-#include "ScriptedAnswers.h"
+#include "ScriptedDialogs.h"
 #include "TFormDom.h"
 #include "TestSession.h"
 #include "Texts.h"
@@ -22,9 +22,9 @@ void welcomeScreen(TFormDom &w)
 
 // Starts the example Test of the language and walks to the first question of the type, confirming
 // the ones before it as they stand.
-void exampleAt(TFormDom &w, int type)
+void exampleAt(TFormDom &w, ScriptedDialogs &d, int type)
 {
-    ScriptedAnswers::next().answerInput(QStringLiteral("Rossi Anna"));
+    d.answerInput(QStringLiteral("Rossi Anna"));
     w.ButtonProvaClick();
     for (int i = Session().Model.Counts.QuestionCount; i > 0; --i) {
         if (Session().Model.slot(Client().CurrentQuestion).Type == type)
@@ -35,9 +35,9 @@ void exampleAt(TFormDom &w, int type)
 }
 
 // The example Test with a whole-Test limit of ten minutes, one minute left.
-void lastMinute(TFormDom &w)
+void lastMinute(TFormDom &w, ScriptedDialogs &d)
 {
-    exampleAt(w, SingleChoice);
+    exampleAt(w, d, SingleChoice);
     TestSession &s = Session();
     s.Model.Effective = TimingFromValue(-600);
     s.States[0].LimitMs = 600000;
@@ -48,7 +48,7 @@ void lastMinute(TFormDom &w)
 
 ScreenState question(const char *file, int type)
 {
-    return {QLatin1String(file), LanguageEnglish, [type](TFormDom &w) { exampleAt(w, type); }};
+    return {QLatin1String(file), LanguageEnglish, [type](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, type); }};
 }
 
 } // namespace
@@ -56,17 +56,17 @@ ScreenState question(const char *file, int type)
 std::vector<ScreenState> ScreenStates()
 {
     return {
-        {QStringLiteral("access-en.png"), LanguageEnglish, [](TFormDom &) {}},
-        {QStringLiteral("access-it.png"), LanguageItalian, [](TFormDom &) {}},
-        {QStringLiteral("access-pt.png"), LanguagePortuguese, [](TFormDom &) {}},
-        {QStringLiteral("access-no-teacher.png"), LanguageEnglish, [](TFormDom &w) { w.GetUtenzaDoc(); }},
+        {QStringLiteral("access-en.png"), LanguageEnglish, [](TFormDom &, ScriptedDialogs &) {}},
+        {QStringLiteral("access-it.png"), LanguageItalian, [](TFormDom &, ScriptedDialogs &) {}},
+        {QStringLiteral("access-pt.png"), LanguagePortuguese, [](TFormDom &, ScriptedDialogs &) {}},
+        {QStringLiteral("access-no-teacher.png"), LanguageEnglish, [](TFormDom &w, ScriptedDialogs &) { w.GetUtenzaDoc(); }},
         {QStringLiteral("welcome-menu.png"), LanguageEnglish,
-         [](TFormDom &w) {
+         [](TFormDom &w, ScriptedDialogs &) {
              welcomeScreen(w);
              w.ButtonExpandClick();
          }},
         {QStringLiteral("information.png"), LanguageEnglish,
-         [](TFormDom &w) {
+         [](TFormDom &w, ScriptedDialogs &) {
              welcomeScreen(w);
              w.ButtonInfoWelClick();
          }},
@@ -76,30 +76,30 @@ std::vector<ScreenState> ScreenStates()
         question("question-ordering.png", Ordering),
         question("question-matching.png", Matching),
         question("question-completion.png", Completion),
-        {QStringLiteral("question-it.png"), LanguageItalian, [](TFormDom &w) { exampleAt(w, SingleChoice); }},
+        {QStringLiteral("question-it.png"), LanguageItalian, [](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, SingleChoice); }},
         {QStringLiteral("confirm.png"), LanguageEnglish,
-         [](TFormDom &w) {
-             exampleAt(w, MultipleChoice);
+         [](TFormDom &w, ScriptedDialogs &d) {
+             exampleAt(w, d, MultipleChoice);
              w.BitBtnRispondiClick();
          }},
         {QStringLiteral("confirm-expired.png"), LanguageEnglish,
-         [](TFormDom &w) {
-             exampleAt(w, MultipleChoice);
+         [](TFormDom &w, ScriptedDialogs &d) {
+             exampleAt(w, d, MultipleChoice);
              Client().CurrentExpired = 1;
              w.ShowConfermaSalta();
          }},
         {QStringLiteral("last-minute.png"), LanguageEnglish, lastMinute},
         {QStringLiteral("sending.png"), LanguageEnglish,
-         [](TFormDom &w) {
-             exampleAt(w, SingleChoice);
+         [](TFormDom &w, ScriptedDialogs &d) {
+             exampleAt(w, d, SingleChoice);
              TestSession &s = Session();
              s.Result = EvaluateTest(s.Model, s.States, s.Answers);
              w.MostraValutazione();
              w.ShowControlliEsito();
          }},
         {QStringLiteral("result.png"), LanguageEnglish,
-         [](TFormDom &w) {
-             exampleAt(w, SingleChoice);
+         [](TFormDom &w, ScriptedDialogs &d) {
+             exampleAt(w, d, SingleChoice);
              // Confirms every question as it stands; a completion without keywords is skipped.
              for (int i = Session().Model.Counts.QuestionCount; i > 0 && !w.controls().PanelEsito->isVisible(); --i)
                  w.ButtonConfermaSaltaClick(Session().Model.slot(Client().CurrentQuestion).Type == Completion ? 1 : 0);

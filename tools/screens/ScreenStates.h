@@ -6,12 +6,13 @@
 #include <functional>
 #include <vector>
 
+class ScriptedDialogs;
 class TFormDom;
 
 struct ScreenState {
     QString FileName;
     quint8 Language;
-    std::function<void(TFormDom &)> Arrange;
+    std::function<void(TFormDom &, ScriptedDialogs &)> Arrange;  // the dialogs answer for the student
 };
 
 std::vector<ScreenState> ScreenStates();

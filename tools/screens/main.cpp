@@ -4,7 +4,7 @@
 #include "RenderWidget.h"
 #include "ScreenLooks.h"
 #include "ScreenStates.h"
-#include "ScriptedAnswers.h"
+#include "ScriptedDialogs.h"
 #include "StartUp.h"
 #include "TFormDom.h"
 #include "Texts.h"
@@ -13,12 +13,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-ScriptedAnswers &ScriptedAnswers::next()
-{
-    static ScriptedAnswers answers;
-    return answers;
-}
 
 int main(int argc, char *argv[])
 {
@@ -43,9 +37,10 @@ int main(int argc, char *argv[])
     for (const ScreenState &state : ScreenStates()) {
         Client().Language = state.Language;
         SetLanguageTexts(state.Language);
-        TFormDom window(ScriptedAnswers::next());
+        ScriptedDialogs dialogs;
+        TFormDom window(dialogs);
         window.show();
-        state.Arrange(window);
+        state.Arrange(window, dialogs);
         const QString path = output.filePath(state.FileName);
         if (!renderWidget(&window, path)) {
             QTextStream(stderr) << "render-screens: cannot write " << path << '\n';

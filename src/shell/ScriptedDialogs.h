@@ -1,4 +1,5 @@
-// Dialogs that answer from a script instead of the student, and remember what was shown.
+// Dialogs that answer from a script instead of the student, and remember what was shown: for tests,
+// and for rendering the window where nobody is there to answer.
 #pragma once
 
 #include "Dialogs.h"
