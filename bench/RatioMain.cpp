@@ -62,5 +62,6 @@ int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits)
                     ratio, l.Limit, ratio <= l.Limit ? "" : "  OVER");
         within = within && ratio <= l.Limit;
     }
+    std::fflush(stdout);
     return enforce && !within ? 1 : 0;
 }

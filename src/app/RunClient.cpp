@@ -15,6 +15,7 @@
 int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWidget &window)> &windowShown)
 {
     QApplication::setApplicationName(QStringLiteral("VeltClient"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("veltclient"));  // matches the installed desktop entry
     const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
     const ClientState &c = Client();
     QApplication::setApplicationDisplayName(c.AppTitle);

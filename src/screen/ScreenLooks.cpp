@@ -41,5 +41,7 @@ void setLookProperty(QWidget *widget, const char *property, const QString &value
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
-    widget->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
+    const QString sheet = QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb));
+    if (widget->styleSheet() != sheet)  // a new sheet re-styles the widget: only when it changes
+        widget->setStyleSheet(sheet);
 }
