@@ -94,34 +94,37 @@ void LoadMaximalTest(benchmark::State &state)
     }
 }
 
-void WriteAnswersSizedFile(benchmark::State &state)
+// The answers' size written with QSaveFile as it comes, or made durable by hand: data synced before
+// the rename, folder after it.
+void writeAnswersSized(benchmark::State &state, const char *name, bool synced)
 {
-    const QString path = folder().filePath(QStringLiteral("plain.vqry"));
+    const QString path = folder().filePath(QLatin1String(name));
     const QByteArray bytes(MinAnswersFileSize, '\x01');
     for (auto _ : state) {
         QSaveFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
+        if (synced) {
+            f.flush();
+            ::fsync(f.handle());
+        }
         benchmark::DoNotOptimize(f.commit());
+        if (synced) {
+            const int dir = ::open(QFile::encodeName(folder().path()).constData(), O_RDONLY | O_DIRECTORY);
+            ::fsync(dir);
+            ::close(dir);
+        }
     }
 }
 
-// The same write made durable by hand: data synced before the rename, folder after it.
+void WriteAnswersSizedFile(benchmark::State &state)
+{
+    writeAnswersSized(state, "plain.vqry", false);
+}
+
 void WriteAnswersSizedFileSynced(benchmark::State &state)
 {
-    const QString path = folder().filePath(QStringLiteral("synced.vqry"));
-    const QByteArray bytes(MinAnswersFileSize, '\x01');
-    for (auto _ : state) {
-        QSaveFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.flush();
-        ::fsync(f.handle());
-        f.commit();
-        const int dir = ::open(QFile::encodeName(folder().path()).constData(), O_RDONLY | O_DIRECTORY);
-        ::fsync(dir);
-        ::close(dir);
-    }
+    writeAnswersSized(state, "synced.vqry", true);
 }
 
 void SaveAnswersFile(benchmark::State &state)

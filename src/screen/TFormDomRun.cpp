@@ -14,7 +14,6 @@
 #include "TestSession.h"
 #include "Texts.h"
 
-#include <QPropertyAnimation>
 #include <QVariantAnimation>
 
 namespace {
