@@ -1,5 +1,12 @@
 // Showing a question with five choices and three formula pictures, against setting the same final
-// rich text, pictures already registered, into bare QTextDocuments.
+// rich text, pictures already registered, into bare QTextDocuments. A question is measured shown
+// again (ShowQuestion: its pictures and texts are those already shown) and shown for the first time
+// (ShowNewQuestion: two questions alike but for their words and pictures, shown in turn, so nothing
+// done for one serves the other), either cold, nothing prepared ahead, or once the run's background
+// preparation has decoded its pictures (ShowPreparedQuestion: the preparation is started afresh and
+// waited for outside the timing, as it runs while the student reads the question before). All
+// include the events that showing posts (the scroll areas fitting their texts), as the event loop
+// handles them before painting.
 #include "DisplayText.h"
 #include "FormulaPictures.h"
 #include "RatioMain.h"
@@ -19,6 +26,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <array>
+
 namespace {
 
 QString formula(const QColor &colour)
@@ -36,24 +45,31 @@ QString formula(const QColor &colour)
            + QStringLiteral("</immagine></formula>[[END FORMULA]]");
 }
 
-// One single-choice question: two formulas in its text, one in its first choice, five choices.
-void loadQuestion()
+// A single-choice question: two formulas in its text, one in its first choice, five choices. The
+// noun and the colours make the texts and pictures of one question differ from those of another.
+void fillQuestion(ChoiceQuestion &q, const QString &noun, const std::array<QColor, 3> &colours)
+{
+    q.ChoiceCount = 5;
+    q.Text = QStringLiteral("Which <B>%1</B> holds? ").arg(noun) + formula(colours[0]) + QStringLiteral(" or ")
+             + formula(colours[1]) + QStringLiteral(" <HI>exactly</HI>?");
+    for (int k = 0; k < 5; ++k) {
+        q.Choices[k].Text = QStringLiteral("Answer number %1, with <I>some</I> %2 words to wrap around").arg(k + 1).arg(noun);
+        q.DisplayOrder[k] = quint8(k + 1);
+    }
+    q.Choices[0].Text += formula(colours[2]);
+}
+
+void loadQuestions()
 {
     TestModel &m = Session().Model;
     ResetTestModel(m);
     ResetAnswerModel(Session().Answers, Session().States);
-    m.Header.FamilyCounts = {1, 0, 0, 0};
-    m.Counts.QuestionCount = 1;
+    m.Header.FamilyCounts = {2, 0, 0, 0};
+    m.Counts.QuestionCount = 2;
     m.QuestionSlots[0] = {1, SingleChoice};
-    ChoiceQuestion &q = m.ChoiceQuestions[0];
-    q.ChoiceCount = 5;
-    q.Text = QStringLiteral("Which <B>relation</B> holds? ") + formula(Qt::white) + QStringLiteral(" or ")
-             + formula(Qt::yellow) + QStringLiteral(" <HI>exactly</HI>?");
-    for (int k = 0; k < 5; ++k) {
-        q.Choices[k].Text = QStringLiteral("Answer number %1, with <I>some</I> words to wrap around").arg(k + 1);
-        q.DisplayOrder[k] = quint8(k + 1);
-    }
-    q.Choices[0].Text += formula(Qt::cyan);
+    m.QuestionSlots[1] = {2, SingleChoice};
+    fillQuestion(m.ChoiceQuestions[0], QStringLiteral("relation"), {Qt::white, Qt::yellow, Qt::cyan});
+    fillQuestion(m.ChoiceQuestions[1], QStringLiteral("equation"), {Qt::green, Qt::magenta, Qt::red});
 }
 
 struct Window {
@@ -70,10 +86,12 @@ struct Window {
         form = std::make_unique<TFormDom>(dialogs);
         form->resize(1000, 700);
         form->show();
-        loadQuestion();
+        loadQuestions();
         Client().NoServerSession = 1;
         form->StartRun(1, false);
         QApplication::processEvents();
+        // Painting is left out, as the reference draws nothing either.
+        form->setUpdatesEnabled(false);
     }
 };
 
@@ -87,13 +105,48 @@ Window &window()
     return *shared;
 }
 
+void show(Window &w, int slot)
+{
+    Client().CurrentQuestion = quint8(slot);
+    w.form->CaricaDomanda();
+    // All of them, as the event loop does: sending only some leaves the rest of Qt's queue in place,
+    // and the queue then grows with every showing.
+    QCoreApplication::sendPostedEvents();
+    w.form->TimerDomanda.stop();
+    w.form->TimerRispondi.stop();
+}
+
 void ShowQuestion(benchmark::State &state)
 {
     Window &w = window();
+    show(w, 1);
+    for (auto _ : state)
+        show(w, 1);
+}
+
+void ShowNewQuestion(benchmark::State &state)
+{
+    Window &w = window();
+    w.form->preparedPictures().discard();
+    int slot = 1;
     for (auto _ : state) {
-        w.form->CaricaDomanda();
-        w.form->TimerDomanda.stop();
-        w.form->TimerRispondi.stop();
+        slot = 3 - slot;
+        show(w, slot);
+    }
+}
+
+void ShowPreparedQuestion(benchmark::State &state)
+{
+    Window &w = window();
+    int slot = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form->prepareFormulaPictures(slot);
+        slot = 3 - slot;
+        while (!w.form->preparedPictures().isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.ResumeTiming();
+        show(w, slot);
     }
 }
 
@@ -124,12 +177,15 @@ void SetFinalRichText(benchmark::State &state)
 
 BENCHMARK(SetFinalRichText)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ShowQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ShowNewQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ShowPreparedQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status = RunWithRatios(argc, argv, {{"ShowQuestion", "SetFinalRichText", 1.5}});
+    const int status = RunWithRatios(argc, argv, {{"ShowQuestion", "SetFinalRichText", 1.5, {}}, {"ShowNewQuestion", "SetFinalRichText", 1.5, {}},
+                                                         {"ShowPreparedQuestion", "SetFinalRichText", 1.5, {}}});
     shared.reset();
     return status;
 }

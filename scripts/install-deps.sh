@@ -9,7 +9,7 @@ packages=(
     qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
     libgl-dev libvulkan-dev libxkbcommon-dev
-    libssl-dev libzxing-dev fonts-lato
+    libgcrypt20-dev libzxing-dev fonts-lato
     libbenchmark-dev clang libclang-rt-14-dev
     xvfb xauth
     dpkg-dev file

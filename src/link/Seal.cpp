@@ -3,42 +3,57 @@
 #include "BuildConfig.h"
 #include "Windows1252.h"
 
-#include <openssl/evp.h>
+// libgcrypt rather than OpenSSL: Qt's own dependencies (libsystemd) already load it, whereas libcrypto
+// added twenty thousand relocations and its provider set-up to every start of the client.
+#include <gcrypt.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace {
 constexpr qsizetype BlockSize = 8;
-// EVP counts bytes in int: large inputs go through in pieces (ECB has no state between blocks).
-constexpr qsizetype ChunkSize = BlockSize << 17;
 
-enum class Direction { Decipher = 0, Encipher = 1 };
+enum class Direction { Decipher, Encipher };
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using CipherHandle = std::unique_ptr<gcry_cipher_handle, decltype(&gcry_cipher_close)>;
+
+bool libraryReady()
+{
+    // Whoever comes first sets the library up; libsystemd checks for that before doing it itself.
+    static const bool ready = [] {
+        if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
+            if (!gcry_check_version(GCRYPT_VERSION))
+                return false;
+            gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+            gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        }
+        return true;
+    }();
+    return ready;
+}
 
 // Runs the whole-block input through DES-EDE (E(K1) D(K2) E(K1), or its inverse) without padding.
 bool runCipher(const QByteArray &in, const CipherKey &key, Direction direction, QByteArray &out)
 {
-    const CipherContext owner(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    EVP_CIPHER_CTX *const context = owner.get();
-    if (!context
-        || EVP_CipherInit_ex(context, EVP_des_ede_ecb(), nullptr, key.data(), nullptr, int(direction)) != 1
-        || EVP_CIPHER_CTX_set_padding(context, 0) != 1)
+    if (in.size() % BlockSize != 0 || !libraryReady())
         return false;
-    out.resize(in.size());
-    auto *target = reinterpret_cast<unsigned char *>(out.data());
-    const auto *source = reinterpret_cast<const unsigned char *>(in.constData());
-    for (qsizetype done = 0; done < in.size(); done += ChunkSize) {
-        const int length = int(std::min(ChunkSize, in.size() - done));
-        int written = 0;
-        if (EVP_CipherUpdate(context, target + done, &written, source + done, length) != 1
-            || written != length)
-            return false;
-    }
-    unsigned char rest[EVP_MAX_BLOCK_LENGTH];
-    int restLength = 0;
-    return EVP_CipherFinal_ex(context, rest, &restLength) == 1 && restLength == 0;
+    gcry_cipher_hd_t opened = nullptr;
+    if (gcry_cipher_open(&opened, GCRY_CIPHER_3DES, GCRY_CIPHER_MODE_ECB, 0) != 0)
+        return false;
+    const CipherHandle handle(opened, &gcry_cipher_close);
+    std::array<unsigned char, 3 * BlockSize> threeKeys{};  // K1 K2 K1: the two-key form
+    std::copy(key.begin(), key.end(), threeKeys.begin());
+    std::copy_n(key.begin(), BlockSize, threeKeys.begin() + 2 * BlockSize);
+    // Pass phrases are chosen by installations: a weak DES half is theirs to pick, as before.
+    gcry_cipher_ctl(opened, GCRYCTL_SET_ALLOW_WEAK_KEY, nullptr, 1);
+    if (gcry_cipher_setkey(opened, threeKeys.data(), threeKeys.size()) != 0)
+        return false;
+    out = in;
+    const gcry_error_t result = direction == Direction::Encipher
+                                    ? gcry_cipher_encrypt(opened, out.data(), size_t(out.size()), nullptr, 0)
+                                    : gcry_cipher_decrypt(opened, out.data(), size_t(out.size()), nullptr, 0);
+    return result == 0;
 }
 
 // The bytes, then a final block: the r bytes left over, zeros, and r itself as the block's last byte.

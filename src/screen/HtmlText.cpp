@@ -1,10 +1,12 @@
 #include "HtmlText.h"
 
+#include "OverflowScrollBar.h"
 #include "RegisteredPictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QtMath>
 
 HtmlText::HtmlText(QWidget *parent)
@@ -20,7 +22,19 @@ HtmlText::HtmlText(QWidget *parent)
 
 void HtmlText::setHtml(const QString &html)
 {
+    // A question shown again brings the same texts and, remembered, the same pictures: nothing to do.
+    RegisteredPicturesDocument::Identities pictures = m_document->pictureIdentities();
+    if (html == m_html && pictures == m_shownPictures)
+        return;
     m_html = html;
+    m_shownPictures = std::move(pictures);
+    // Setting the text lays it out at once: first give it the width it is shown at, so that this
+    // layout is its only one.
+    const int textWidth = textWidthFor(width());
+    if (m_document->textWidth() != textWidth) {
+        m_document->clear();  // the old text is not laid out again at the new width
+        m_document->setTextWidth(textWidth);
+    }
     m_document->setHtml(html);
     // A screen reader reads the text as the student sees it.
     setAccessibleName(m_document->toPlainText().simplified());
@@ -35,6 +49,7 @@ QString HtmlText::plainText() const
 void HtmlText::setPictures(const QHash<QString, QImage> *pictures)
 {
     m_document->setPictures(pictures);
+    m_shownPictures = m_document->pictureIdentities();
     // Picture sizes were taken when the text was laid out: lay it out again.
     m_document->setHtml(m_html);
     relayout();
@@ -54,8 +69,15 @@ void HtmlText::setVerticallyCentred(bool centred)
 
 int HtmlText::heightForWidth(int width) const
 {
-    m_document->setTextWidth(qMax(0, width - 2 * m_padding));
-    return qCeil(m_document->size().height()) + 2 * m_padding;
+    for (const MeasuredHeight &measured : m_heights)
+        if (measured.width == width)
+            return measured.height;
+    layOutFor(width);
+    const int height = qCeil(m_document->size().height()) + 2 * m_padding;
+    if (m_heights.size() == m_heights.capacity())
+        m_heights.remove(0);
+    m_heights.append({width, height});
+    return height;
 }
 
 QSize HtmlText::sizeHint() const
@@ -71,7 +93,7 @@ QSize HtmlText::minimumSizeHint() const
 void HtmlText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_document->setTextWidth(qMax(0, width() - 2 * m_padding));
+    layOutFor(width());
     const qreal spare = height() - 2 * m_padding - m_document->size().height();
     painter.translate(m_padding, m_padding + (m_verticallyCentred ? qMax<qreal>(0, spare / 2) : 0));
     QAbstractTextDocumentLayout::PaintContext context;
@@ -83,6 +105,11 @@ void HtmlText::paintEvent(QPaintEvent *)
 
 void HtmlText::changeEvent(QEvent *event)
 {
+    // Put into a scroll area: its scroll bar shows only when the text overflows.
+    if (event->type() == QEvent::ParentChange && parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(parentWidget()->parentWidget()))
+            if (area->viewport() == parentWidget())
+                OverflowScrollBar::manage(area);
     if (event->type() == QEvent::FontChange) {
         m_document->setDefaultFont(font());
         relayout();
@@ -90,8 +117,21 @@ void HtmlText::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+int HtmlText::textWidthFor(int width) const
+{
+    return qMax(0, width - 2 * m_padding);
+}
+
+void HtmlText::layOutFor(int width) const
+{
+    const int textWidth = textWidthFor(width);
+    if (m_document->textWidth() != textWidth)
+        m_document->setTextWidth(textWidth);
+}
+
 void HtmlText::relayout()
 {
+    m_heights.clear();
     updateGeometry();
     update();
 }

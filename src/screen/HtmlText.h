@@ -4,8 +4,12 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <QWidget>
+
+#include <utility>
 
 class RegisteredPicturesDocument;
 
@@ -43,10 +47,25 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The text's width inside a widget of the given width.
+    int textWidthFor(int width) const;
+    // Lays the text out for a widget of the given width, unless it already is: every layout shapes
+    // the whole text again.
+    void layOutFor(int width) const;
+    // The text, its pictures or its spacing changed: heights measured so far no longer hold.
     void relayout();
 
     RegisteredPicturesDocument *m_document;
     QString m_html;
+    // The pictures there were when the text was set.
+    QList<std::pair<QString, qint64>> m_shownPictures;
     int m_padding = 0;
     bool m_verticallyCentred = false;
+    // Heights found for widget widths since the last change. A scroll area settling asks for the same
+    // few widths again and again; without these, each answer would lay the text out once more.
+    struct MeasuredHeight {
+        int width;
+        int height;
+    };
+    mutable QVarLengthArray<MeasuredHeight, 4> m_heights;
 };

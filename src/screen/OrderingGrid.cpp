@@ -64,6 +64,8 @@ OrderingGrid::OrderingGrid(QWidget *parent)
     horizontalHeader()->setSectionResizeMode(textColumn, QHeaderView::Stretch);
     // The pair numbers are for the answer only: never drawn and never reached by the cursor.
     setColumnHidden(pairColumn, true);
+    // Up and Down walk the rows; Tab leaves the grid, or keyboard users could not reach Answer.
+    setTabKeyNavigation(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -5,6 +5,8 @@
 #include <QTextObjectInterface>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QImage pictureFor(QTextDocument *document, const QTextFormat &format)
@@ -56,6 +58,18 @@ RegisteredPicturesDocument::RegisteredPicturesDocument(QObject *parent)
 QImage RegisteredPicturesDocument::picture(const QString &name) const
 {
     return m_pictures ? m_pictures->value(name) : QImage();
+}
+
+RegisteredPicturesDocument::Identities RegisteredPicturesDocument::pictureIdentities() const
+{
+    Identities identities;
+    if (!m_pictures)
+        return identities;
+    identities.reserve(m_pictures->size());
+    for (auto it = m_pictures->cbegin(); it != m_pictures->cend(); ++it)
+        identities.append({it.key(), it.value().cacheKey()});
+    std::sort(identities.begin(), identities.end());
+    return identities;
 }
 
 QVariant RegisteredPicturesDocument::loadResource(int type, const QUrl &name)

@@ -4,8 +4,11 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QTextDocument>
+
+#include <utility>
 
 class RegisteredPicturesDocument : public QTextDocument {
 public:
@@ -15,6 +18,11 @@ public:
     // Picture sizes are taken when the text is laid out: set the text again after a change.
     void setPictures(const QHash<QString, QImage> *pictures) { m_pictures = pictures; }
     QImage picture(const QString &name) const;
+
+    // Each registered picture's name and identity (QImage::cacheKey, which changes with the pixels),
+    // in name order: equal lists mean the same pictures.
+    using Identities = QList<std::pair<QString, qint64>>;
+    Identities pictureIdentities() const;
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;

@@ -1,8 +1,44 @@
 #include "ScreenLooks.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
 #include <QStyle>
 #include <QWidget>
+
+#include <utility>
+
+namespace {
+
+// Watches its widget's show events and runs the work at the first one, then goes.
+class FirstShowWatcher : public QObject
+{
+public:
+    FirstShowWatcher(QWidget *widget, std::function<void()> work) : QObject(widget), m_work(std::move(work))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_work) {
+            watched->removeEventFilter(this);
+            const std::function<void()> work = std::exchange(m_work, nullptr);
+            deleteLater();
+            work();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
 
 // Resources of a static library are registered by hand, from outside any namespace.
 static void registerEmbeddedResources()
@@ -44,4 +80,25 @@ void setTextColour(QWidget *widget, const QColor &colour)
     const QString sheet = QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb));
     if (widget->styleSheet() != sheet)  // a new sheet re-styles the widget: only when it changes
         widget->setStyleSheet(sheet);
+}
+
+void WhenFirstShown(QWidget *widget, std::function<void()> work)
+{
+    new FirstShowWatcher(widget, std::move(work));
+}
+
+void SetPictureWhenShown(QLabel *label, const QString &file)
+{
+    WhenFirstShown(label, [label, file] {
+        if (label->pixmap().isNull())  // a picture set since by the program stays
+            label->setPixmap(QPixmap(file));
+    });
+}
+
+void SetIconWhenShown(QAbstractButton *button, const QString &file)
+{
+    WhenFirstShown(button, [button, file] {
+        if (button->icon().isNull())  // an icon set since by the program stays
+            button->setIcon(QIcon(file));
+    });
 }

@@ -5,6 +5,10 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
 class QWidget;
 
 // Registers the pictures and the style sheet embedded in this library; call once before any
@@ -23,3 +27,14 @@ void setLookProperty(QWidget *widget, const char *property, const QString &value
 
 // The text colour of one control, over what the style sheet gives it.
 void setTextColour(QWidget *widget, const QColor &colour);
+
+// Runs work once, just before widget is first shown: what a hidden panel needs only to be seen
+// (its pictures, costly controls) is left out of the client's start.
+void WhenFirstShown(QWidget *widget, std::function<void()> work);
+
+// The picture of label, read from file once the label is first shown.
+void SetPictureWhenShown(QLabel *label, const QString &file);
+
+// The icon of button, read from file once the button is first shown. Only for buttons placed by
+// position: an icon changes a button's size hint, which a layout would follow a moment late.
+void SetIconWhenShown(QAbstractButton *button, const QString &file);

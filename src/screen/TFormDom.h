@@ -1,8 +1,11 @@
-// The one window of the client. Its controls come from TFormDom.ui; its handlers keep the names the
+// The one window of the client. Its controls come from TFormDom.ui, its question pages from
+// TFormDomPages.ui once a Test starts, its notice panels from TFormDomNotices.ui when first needed
+// (TFormDomControls.h); its handlers keep the names the
 // window's events are known by and are spread over source files by concern:
 //   TFormDom.cpp        creation, showing, closing
 //   TFormDomTexts.cpp   texts of the controls and the language box
 //   TFormDomAccess.cpp  access and welcome screens: information panel, server address, teachers
+//   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
 //   TFormDomRun.cpp     a running Test: start, next question, timers, end; the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
@@ -11,6 +14,7 @@
 
 #include "Dialogs.h"
 #include "FormulaPictures.h"
+#include "PreparedPictures.h"
 #include "TeacherProfiles.h"
 
 #include <QTimer>
@@ -40,6 +44,9 @@ public:
     ~TFormDom() override;
 
     Ui::TFormDom &controls() { return *ui; }
+    // Makes the notice panels (information, QR scan, result, sending, confirm, warning) if they are
+    // not yet: they are made on first need, not with the window.
+    void ensureNoticePanels();
 
     // Window lifecycle.
     void Chiudi();
@@ -70,6 +77,13 @@ public:
     // Asks the student's surname and name; then runs only when a name was given.
     void AskStudentName(std::function<void()> then);
 
+    // A teacher's server: access buttons (tag 0 local, 1 remote), connection start, Test request.
+    void ButtonAccessModeClick(int tag);
+    void LaunchConnThread();
+    void ButtonRichiediClick();
+    void ButtonQRScanClick();
+    void ButtonClearFilesClick();
+
     // A running Test.
     void ButtonProvaClick();
     // Starts the loaded Test at a slot; withServer also starts the times file and the keep-alive.
@@ -86,6 +100,12 @@ public:
     // The question on screen.
     void CaricaDomanda();
     void CaricaScelte();
+    // Starts decoding the formula pictures of the loaded Test in the background, from the slot after
+    // fromSlot on, so that questions shown later find them ready; drops those of an earlier Test.
+    void prepareFormulaPictures(int fromSlot);
+    PreparedPictures &preparedPictures() { return m_prepared; }
+    // The pictures of the question on screen.
+    const FormulaPictures &formulaPictures() const { return m_formulas; }
     void ColoraVoce(QWidget *sender);
     void BitBtnInserisciClick();
     bool SalvaScelte(int slot);
@@ -98,6 +118,10 @@ public:
     void ShowWarningGlo();
     void HideWarningGlo();
     void ShowControlliEsito();
+    // Sends the answers once more (after a failed delivery).
+    void ButtonInviaClick();
+    // Completes the sending panel when the delivery has ended.
+    void ShowDeliveryOutcome(bool sent);
     void MostraValutazione();
 
     QTimer TimerDomanda;
@@ -125,6 +149,15 @@ Q_SIGNALS:
     void progressReportRequested();
     // The Test is over and its answers file written: the answers go to the server.
     void answersDeliveryRequested();
+    // The server link's work, asked for by the access and welcome screens: connect to ServerIP and
+    // ServerPort; look up the server of a teacher's code; request the Test for StudentName; ask the
+    // server to allow clearing the workstation's files.
+    void connectionRequested();
+    void remoteLookupRequested(const QString &teacherCode);
+    void testRequested();
+    void clearFilesRequested();
+    // The application leaves the foreground or ends: the camera, when scanning, must be switched off.
+    void applicationLeaving();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -137,11 +170,17 @@ private:
     void FormShow();
     void fillControlTables();
     void connectHandlers();
+    void connectApplicationEvents();
+    void remoteAccess();
+    void useLocalServer();
+    void paintQRScanLabel();
     void setUpIdentity();
     void setUpTeacherList();
     void setMinimumToScreen();
     void makeClickable(QWidget *widget, void (TFormDom::*handler)());
     void connectTestScreen();
+    void ensureQuestionPages();
+    void showNoticeTexts();
     void showTimeLeft();
     void startLastMinuteLook();
     void placePicturePanel();
@@ -166,6 +205,7 @@ private:
     bool m_shown = false;
     bool m_runStarted = false;     // the Test screen has been laid out once: resizing re-fits it
     bool m_relayingOut = false;
+    PreparedPictures m_prepared;  // outlives m_formulas, which consults it
     FormulaPictures m_formulas;
     QuestionStrip *m_strip = nullptr;
     HoverZoom *m_zoom = nullptr;

@@ -1,6 +1,6 @@
 #include "TFormDom.h"
 
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 #include "ClientState.h"
 #include "Fades.h"
@@ -15,6 +15,7 @@
 
 void TFormDom::ButtonInfoWelClick()
 {
+    ensureNoticePanels();
     ui->PanelInfo->raise();
     FadeIn(ui->PanelInfo);
     ui->ButtonChiudiInfo->setFocus();

@@ -1,6 +1,6 @@
 #include "TFormDom.h"
 
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 #include "ClientState.h"
 #include "DisplayText.h"
@@ -76,10 +76,13 @@ void TFormDom::loadChoices(int q, bool single)
     for (int i = 1; i <= MaxChoices; ++i) {
         const int visible = i <= n ? 1 : 0;
         const int mark = marks[i - 1] == 1 ? 1 : 0;
-        const int look = (mark + 1) * visible;
+        // One option always shows as chosen: A by default, with its picture left unchosen. Each look
+        // is given once, in its final form, since every change re-styles the control.
+        const int shownMark = single && i == 1 && !anyMark && visible ? 1 : mark;
+        const int look = (shownMark + 1) * visible;
         setStyleName(ChoicePanels[i - 1], FrameStyles[look]);
         if (single) {
-            ChoiceRadios[i - 1]->setChecked(mark == 1);
+            ChoiceRadios[i - 1]->setChecked(shownMark == 1);
             setOptionLook(ChoiceRadios[i - 1], look, visible ? mark + 1 : 0);
         } else {
             ChoiceSwitches[i - 1]->setChecked(mark == 1);
@@ -87,11 +90,6 @@ void TFormDom::loadChoices(int q, bool single)
         }
         if (!visible)
             ChoiceTextControls[i - 1]->setHtml(QString());
-    }
-    if (single && !anyMark && n > 0) {  // one option always shows as chosen: A by default
-        ChoiceRadios[0]->setChecked(true);
-        setTextColour(ChoiceRadios[0], LookColours[2]);
-        setStyleName(ChoicePanels[0], FrameStyles[2]);
     }
     layOutChoices(n);
 }

@@ -1,15 +1,18 @@
 #include "TFormDom.h"
 
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 #include "ClientState.h"
 #include "Fades.h"
+#include "Placeholders.h"
 #include "ScreenLooks.h"
 #include "TestSession.h"
 #include "Texts.h"
 
 namespace {
 const QColor SendingGrey(0x80, 0x80, 0x80);
+const QColor SentWhite(0xFF, 0xFF, 0xFF);
+const QColor NotSentYellow(0xFF, 0xFF, 0x00);
 }
 
 // Dims (0.5, disabled) or restores (1, enabled) the question page, the Answer button and the instruction.
@@ -28,6 +31,7 @@ void TFormDom::setUnderlay(double opacity, bool enabled)
 
 void TFormDom::ShowConfermaSalta()
 {
+    ensureNoticePanels();
     const bool expired = Client().CurrentExpired;
     ui->ButtonAnnulla->setEnabled(!expired);
     ui->LabelTitConferma->setText(ConfirmText(expired));
@@ -41,6 +45,7 @@ void TFormDom::ShowConfermaSalta()
 
 void TFormDom::HideConfermaSalta()
 {
+    ensureNoticePanels();
     setUnderlay(1.0, true);
     ui->PanelIMG->setEnabled(true);
     ui->PanelConferma->hide();
@@ -71,6 +76,7 @@ void TFormDom::ButtonConfermaSaltaClick(int tag)
 
 void TFormDom::ShowWarningGlo()
 {
+    ensureNoticePanels();
     for (QWidget *w : {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
                        static_cast<QWidget *>(ui->PageControlDomande)})
         FadeTo(w, 0.5);
@@ -81,6 +87,7 @@ void TFormDom::ShowWarningGlo()
 
 void TFormDom::HideWarningGlo()
 {
+    ensureNoticePanels();
     setUnderlay(1.0, !ui->PanelConferma->isVisible());
     ui->PanelIMG->setEnabled(true);
     ui->PanelWarningGlo->hide();
@@ -88,6 +95,7 @@ void TFormDom::HideWarningGlo()
 
 void TFormDom::ShowControlliEsito()
 {
+    ensureNoticePanels();
     ui->PageControlDomande->hide();
     ui->PanelWelcome->hide();
     ui->PanelEsito->setVisible(Session().Model.Header.ShowResult);
@@ -101,8 +109,33 @@ void TFormDom::ShowControlliEsito()
     ui->AniIndicatorServer->setEnabled(true);
 }
 
+void TFormDom::ButtonInviaClick()
+{
+    ShowControlliEsito();
+    ui->ProgressBarRiinvio->setValue(ui->ProgressBarRiinvio->minimum());
+    ui->ProgressBarRiinvio->show();
+    Q_EMIT answersDeliveryRequested();
+}
+
+// The delivery is over: either the server has the answers, or the student is told the code that lets
+// the teacher collect them, and may try again.
+void TFormDom::ShowDeliveryOutcome(bool sent)
+{
+    ensureNoticePanels();
+    setTextColour(ui->LabelEsitoInvio, sent ? SentWhite : NotSentYellow);
+    ui->ButtonChiudi->show();
+    ui->ButtonInvia->setVisible(!sent);
+    ui->LabelEsitoInvio->setText(sent ? TxtAnswersSent
+                                      : FillPlaceholders(TxtAnswersSavedLocally, {Client().TestCode}));
+    ui->AniIndicatorServer->hide();
+    ui->AniIndicatorServer->setEnabled(false);
+    ui->ProgressBarRiinvio->hide();
+    (sent ? ui->ButtonChiudi : ui->ButtonInvia)->setFocus();
+}
+
 void TFormDom::MostraValutazione()
 {
+    ensureNoticePanels();
     const TestSession &s = Session();
     const ResultCounters &r = s.Result;
     const TestCounts &n = s.Model.Counts;

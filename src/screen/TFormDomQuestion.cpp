@@ -1,6 +1,6 @@
 #include "TFormDom.h"
 
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 #include "ClientState.h"
 #include "DisplayText.h"
@@ -12,6 +12,8 @@
 #include "Texts.h"
 
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,7 +49,46 @@ const QByteArray &imageOf(const TestModel &m, const QuestionSlot &slot)
     }
 }
 
+// The texts of a question that may hold formula blocks, as the question shows them.
+void appendFormulaTexts(const TestModel &m, const QuestionSlot &slot, QStringList &texts)
+{
+    const int q = slot.FamilyIndex;
+    switch (FamilyOfType(slot.Type)) {
+    case 0: {
+        const ChoiceQuestion &r = m.choiceQuestion(q);
+        texts << r.Text;
+        for (int k = 0; k < std::min<int>(r.ChoiceCount, MaxChoices); ++k)
+            texts << r.Choices[k].Text;
+        break;
+    }
+    case 1: texts << m.trueFalseQuestion(q).Text; break;
+    case 2: {
+        const SequenceQuestion &r = m.sequenceQuestion(q);
+        texts << r.Text;
+        for (int k = 0; k < std::min<int>(r.ItemCount, MaxItems); ++k) {
+            if (slot.Type == Matching)
+                texts << r.Pairs[k].LeftText;
+            texts << r.Pairs[k].RightText;
+        }
+        break;
+    }
+    case 3: texts << m.completionQuestion(q).Text; break;
+    default: break;
+    }
+}
+
 } // namespace
+
+void TFormDom::prepareFormulaPictures(int fromSlot)
+{
+    const TestModel &m = Session().Model;
+    const int n = m.Counts.QuestionCount;
+    QStringList texts;
+    for (int k = 1; k <= n; ++k)
+        appendFormulaTexts(m, m.slot((fromSlot + k - 1) % n + 1), texts);
+    m_formulas.consultPrepared(m_prepared.pictures());
+    m_prepared.start(texts);
+}
 
 // A text of the question as the rich-text controls show it; its formulas join the question's pictures.
 QString TFormDom::prepare(const QString &text)

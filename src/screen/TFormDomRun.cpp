@@ -1,6 +1,6 @@
 #include "TFormDom.h"
 
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 #include "AnswerFiles.h"
 #include "ClientState.h"
@@ -42,6 +42,7 @@ void TFormDom::ButtonProvaClick()
 
 void TFormDom::StartRun(int startSlot, bool withServer)
 {
+    ensureQuestionPages();
     const TestModel &m = Session().Model;
     ui->TMSFMXGridDomande->setVisible(m.Header.FreeNavigation);
     ui->TMSFMXGridDomande->setEnabled(m.Header.FreeNavigation);
@@ -61,6 +62,7 @@ void TFormDom::StartRun(int startSlot, bool withServer)
 
 void TFormDom::Inizializza(int startSlot)
 {
+    ensureQuestionPages();
     ClientState &c = Client();
     TestSession &s = Session();
     for (QWidget *w : {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
@@ -88,6 +90,8 @@ void TFormDom::Inizializza(int startSlot)
     ui->PanelIMG->setEnabled(true);
     c.TestClosed = 0;
     c.CurrentQuestion = quint8(startSlot);
+    // The preparation starts before the first question shows, and goes on while the student reads it.
+    prepareFormulaPictures(startSlot);
     c.GridSelecting = 1;
     m_strip->selectByProgram(startSlot);
     c.GridSelecting = 0;
@@ -142,6 +146,7 @@ void TFormDom::ProssimaDom(quint8 outcome)
 // The Test is over: scored and shown here; with a server the answers go on to it.
 void TFormDom::endTest()
 {
+    m_prepared.discard();  // no question is shown again: the prepared pictures go
     TestSession &s = Session();
     s.Result = EvaluateTest(s.Model, s.States, s.Answers);
     MostraValutazione();

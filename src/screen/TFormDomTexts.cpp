@@ -1,6 +1,6 @@
 #include "TFormDom.h"
 
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 #include "AppInfo.h"
 #include "ClientState.h"
@@ -22,31 +22,47 @@ void setCaption(QWidget *control, const QString &text)
     control->setAccessibleName(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
 }
 
+// Captions, then the names of picture buttons (named after the label they stand beside, for keyboard
+// and screen-reader use), of the controls within part.
+void showCaptions(QWidget *part)
+{
+    for (const ControlText &entry : ControlCaptions())
+        if (auto *control = part->findChild<QWidget *>(QLatin1String(entry.control)))
+            setCaption(control, *entry.text);
+    for (const ControlText &entry : AccessibleNames())
+        if (auto *control = part->findChild<QWidget *>(QLatin1String(entry.control)))
+            control->setAccessibleName(QString(*entry.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+}
+
 } // namespace
 
 void TFormDom::MostraTestiControlli()
 {
-    for (const ControlText &entry : ControlCaptions())
-        if (auto *control = findChild<QWidget *>(QLatin1String(entry.control)))
-            setCaption(control, *entry.text);
-    for (int k = 1; k <= 5; ++k) {
+    showCaptions(this);
+    for (int k = 1; k <= 5 && KeywordLabels[k - 1]; ++k) {  // the question pages may not be made yet
         setCaption(KeywordLabels[k - 1], KeywordCaption(k));
         KeywordEdits[k - 1]->setAccessibleName(KeywordCaption(k));
     }
     ui->LabelFixInfo->setText(ConnectionText(!ui->LabelFixWaitConn->isVisibleTo(this)));
+    if (ui->PanelInfo)  // the notice panels may not be made yet
+        showNoticeTexts();
+    ui->ComboBoxLang->setAccessibleName(TxtAccessibleLanguage);
+    ui->ComboBoxDocProfile->setAccessibleName(TxtTeacherListLabel);
+    ui->ComboBoxDocProfile->setPlaceholderText(TxtChooseTeacherItem);  // shown while no profile is stored
+    ui->EditDocNew->setAccessibleName(TxtNewTeacherCode);
+}
+
+// The texts of the notice panels, in the current language: when they are made, and with the window's.
+void TFormDom::showNoticeTexts()
+{
+    for (QWidget *panel : {ui->PanelInfo, ui->PanelQRCode, ui->PanelEsito, ui->PanelEsitoInvio, ui->PanelConferma,
+                           ui->PanelWarningGlo})
+        showCaptions(panel);
     ui->LabelVersion->setText(TxtVersionPrefix + Client().AppVersion + QStringLiteral(" - 64 bit"));
     ui->LabelInfoComp->setText(Client().ProductName);
     ui->LabelCopyright->setText(CopyrightText());
     ui->LabelFixEsito->setText(QLocale().toUpper(TxtResult));
     ui->LabelWarnGlo->setText(FillPlaceholders(TxtTestEndsIn, {QStringLiteral("1")}));
-    // Picture buttons are named after the label they stand beside, for keyboard and screen-reader use.
-    for (const ControlText &entry : AccessibleNames())
-        if (auto *control = findChild<QWidget *>(QLatin1String(entry.control)))
-            control->setAccessibleName(QString(*entry.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
-    ui->ComboBoxLang->setAccessibleName(TxtAccessibleLanguage);
-    ui->ComboBoxDocProfile->setAccessibleName(TxtTeacherListLabel);
-    ui->ComboBoxDocProfile->setPlaceholderText(TxtChooseTeacherItem);  // shown while no profile is stored
-    ui->EditDocNew->setAccessibleName(TxtNewTeacherCode);
 }
 
 void TFormDom::ComboBoxLangChange()

@@ -1,14 +1,16 @@
 // Drives the window through a Test as a student would: answers the question on screen with the
-// controls of its page (mouse clicks, or keys for the ordering grid), presses Answer, then a button of
-// the confirm/skip panel.
+// controls of its page, presses Answer, then a button of the confirm/skip panel. With the mouse it
+// clicks (and uses keys for the ordering grid); from the keyboard it only presses keys on the focused
+// control: Tab to reach a control, Space for option boxes, Enter for buttons.
 #pragma once
 
 #include "ClientState.h"
 #include "OrderingGrid.h"
 #include "TFormDom.h"
 #include "TestSession.h"
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -16,7 +18,41 @@
 class RunDriver
 {
 public:
-    explicit RunDriver(TFormDom &window) : w(window), ui(window.controls()) {}
+    enum class Input { Mouse, Keyboard };
+
+    explicit RunDriver(TFormDom &window, Input input = Input::Mouse)
+        : w(window), ui(window.controls()), m_input(input)
+    {
+    }
+
+    // Presses a button or an option box.
+    void press(QAbstractButton *button)
+    {
+        if (m_input == Input::Mouse) {
+            QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+            return;
+        }
+        tabTo(button);
+        QTest::keyClick(focused(), qobject_cast<QCheckBox *>(button) ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    // Moves the keyboard focus forward with Tab until it reaches target.
+    void tabTo(QWidget *target)
+    {
+        QStringList passed;
+        for (int i = 0; i < 120 && QApplication::focusWidget() != target; ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            passed << focused()->objectName();
+        }
+        QVERIFY2(QApplication::focusWidget() == target,
+                 qPrintable(target->objectName() + " is not reached by Tab; it went " + passed.join(',')));
+    }
+
+    QWidget *focused() const
+    {
+        QWidget *f = QApplication::focusWidget();
+        return f ? f : &w;
+    }
 
     QuestionSlot current() const { return Session().Model.slot(Client().CurrentQuestion); }
 
@@ -33,13 +69,12 @@ public:
                 const bool correct = q.Choices[q.DisplayOrder[j - 1] - 1].Correct;
                 QCheckBox *box = s.Type == SingleChoice ? w.ChoiceRadios[j - 1] : w.ChoiceSwitches[j - 1];
                 if (correct != box->isChecked())
-                    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+                    press(box);
             }
             break;
         }
         case TrueFalse: {
-            QCheckBox *box = m.trueFalseQuestion(s.FamilyIndex).CorrectValue ? ui.RadioButtonV : ui.RadioButtonF;
-            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            press(m.trueFalseQuestion(s.FamilyIndex).CorrectValue ? ui.RadioButtonV : ui.RadioButtonF);
             break;
         }
         case Ordering:
@@ -61,17 +96,23 @@ public:
     void typeKeywords(const CompletionQuestion &q, int skipKeyword)
     {
         for (int k = 1; k <= q.KeywordCount; ++k) {
-            w.KeywordEdits[k - 1]->clear();
+            QLineEdit *edit = w.KeywordEdits[k - 1];
+            if (m_input == Input::Keyboard)
+                tabTo(edit);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
             if (k == skipKeyword)
                 continue;
             const QString &word = q.Keywords[k - 1].Text;
             // QTest types only what a US keyboard has; other letters are entered as an input method would.
             if (std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.unicode() < 128; }))
-                QTest::keyClicks(w.KeywordEdits[k - 1], word);
+                QTest::keyClicks(edit, word);
             else
-                w.KeywordEdits[k - 1]->insert(word);
+                edit->insert(word);
+            if (m_input == Input::Keyboard)
+                QTest::keyClick(edit, Qt::Key_Return);  // moves on to the next field
         }
-        QTest::mouseClick(ui.BitBtnInserisci, Qt::LeftButton);
+        press(ui.BitBtnInserisci);
     }
 
     // Puts every item back in its own row with Alt+Up, as a keyboard user would.
@@ -83,8 +124,7 @@ public:
             wanted[q.DisplayOrder[k - 1] - 1] = k;
         for (int target = 0; target < q.ItemCount; ++target) {
             int from = int(grid->pairOrder().indexOf(wanted[target]));
-            grid->setFocus();
-            grid->selectRow(from);
+            selectRow(grid, from);
             for (; from > target; --from)
                 QTest::keyClick(grid, Qt::Key_Up, Qt::AltModifier);
         }
@@ -95,13 +135,32 @@ public:
     void close(int tag)
     {
         w.TimerRispondiTimer();  // the Answer button is usable 2 s after the question appears
-        QTest::mouseClick(ui.BitBtnRispondi, Qt::LeftButton);
+        press(ui.BitBtnRispondi);
         QVERIFY(ui.PanelConferma->isVisible());
-        QAbstractButton *button = tag == 0 ? ui.ButtonConferma : tag == 1 ? ui.ButtonSalta : ui.ButtonAnnulla;
-        QTest::mouseClick(button, Qt::LeftButton);
+        press(tag == 0 ? ui.ButtonConferma : tag == 1 ? ui.ButtonSalta : ui.ButtonAnnulla);
     }
 
 private:
+    // Makes a row of the grid the selected one: a click by mouse, Up and Down from the keyboard.
+    void selectRow(OrderingGrid *grid, int row)
+    {
+        if (m_input == Input::Mouse) {
+            grid->setFocus();
+            grid->selectRow(row);
+            return;
+        }
+        tabTo(grid);
+        if (grid->currentRow() < 0)
+            QTest::keyClick(grid, Qt::Key_Down);
+        while (grid->currentRow() < row)
+            QTest::keyClick(grid, Qt::Key_Down);
+        while (grid->currentRow() > row)
+            QTest::keyClick(grid, Qt::Key_Up);
+    }
+
     TFormDom &w;
     Ui::TFormDom &ui;
+    Input m_input;
 };
+
+Q_DECLARE_METATYPE(RunDriver::Input)

@@ -7,7 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "StartUp.h"
 #include "TFormDom.h"
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -42,12 +42,18 @@ class ExampleRunTest : public QObject
 
     std::unique_ptr<WindowFixture> f;
 
-    TFormDom &startExample(quint8 language = 0, const QString &student = QStringLiteral("Rossi Mario"))
+    TFormDom &startExample(quint8 language = 0, const QString &student = QStringLiteral("Rossi Mario"),
+                           RunDriver::Input input = RunDriver::Input::Mouse)
     {
         TFormDom &w = f->start();
         f->ui().ComboBoxLang->setCurrentIndex(language);
         f->dialogs.answerInput(student);
-        QTest::mouseClick(f->ui().ButtonProva, Qt::LeftButton);
+        if (input == RunDriver::Input::Keyboard) {
+            QApplication::setActiveWindow(&w);  // key presses go to the focused control of the active window
+            if (!QTest::qWaitForWindowActive(&w))
+                QTest::qFail("the window did not become active", __FILE__, __LINE__);
+        }
+        RunDriver(w, input).press(f->ui().ButtonProva);
         return w;
     }
 
@@ -58,21 +64,25 @@ private Q_SLOTS:
     void runsTheWholeExampleTest_data()
     {
         QTest::addColumn<quint8>("language");
-        QTest::newRow("English") << quint8(0);
-        QTest::newRow("Italian") << quint8(1);
-        QTest::newRow("Portuguese") << quint8(2);
+        QTest::addColumn<RunDriver::Input>("input");
+        const std::pair<const char *, quint8> languages[] = {{"English", 0}, {"Italian", 1}, {"Portuguese", 2}};
+        for (const auto &[name, language] : languages) {
+            QTest::addRow("%s, mouse", name) << language << RunDriver::Input::Mouse;
+            QTest::addRow("%s, keyboard", name) << language << RunDriver::Input::Keyboard;
+        }
     }
 
     void runsTheWholeExampleTest()
     {
         QFETCH(quint8, language);
-        TFormDom &w = startExample(language);
+        QFETCH(RunDriver::Input, input);
+        TFormDom &w = startExample(language, QStringLiteral("Rossi Mario"), input);
         auto &ui = f->ui();
         QCOMPARE(Client().TestCode, ExampleTestNames[language]);
         QVERIFY(ui.PageControlDomande->isVisible());
         QVERIFY(!ui.PanelAccess->isVisible());
         QCOMPARE(Client().StudentName, QStringLiteral("ROSSI MARIO"));
-        RunDriver run(w);
+        RunDriver run(w, input);
         QSet<int> types;
         const int count = Session().Model.Counts.QuestionCount;
         for (int i = 1; i <= count; ++i) {

@@ -72,9 +72,10 @@ private Q_SLOTS:
         QCOMPARE(f->ui().ButtonProva->text(), TxtExampleTest);
         QVERIFY(TxtExampleTest != QStringLiteral("Example TEST"));
 
-        f->start();
+        TFormDom &w = f->start();
         QCOMPARE(Client().Language, quint8(2));
         QCOMPARE(f->ui().ComboBoxLang->currentIndex(), 2);
+        w.ensureNoticePanels();  // made on first need, in the language of the moment
         QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("RESULTADO"));
         QCOMPARE(Client().ClientId, id);
     }
@@ -82,7 +83,7 @@ private Q_SLOTS:
     void startInItalianLeavesTheLanguageFile()
     {
         QVERIFY(WriteLines(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf")), {"1", "kept"}));
-        f->start();
+        f->start().ensureNoticePanels();
         QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("ESITO"));
         QCOMPARE(contentOf(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("1\nkept\n"));
     }

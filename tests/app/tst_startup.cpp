@@ -7,7 +7,7 @@
 #include "StartUp.h"
 #include "TFormDom.h"
 #include "Texts.h"
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -36,6 +36,13 @@ private Q_SLOTS:
             << "<formula><nome>x</nome><immagine>FF</immagine><w>3</w></formula>"
             << "FF";
         QTest::newRow("character reference") << FormulaXml("&#x46;F") << "FF";
+        QTest::newRow("carriage returns") << FormulaXml("0A\r\n1B\r") << "0A1B";
+        QTest::newRow("blanks kept") << FormulaXml(" 0A 1B\t") << " 0A 1B\t";
+        QTest::newRow("CDATA section") << FormulaXml("<![CDATA[0A]]>1B") << "0A1B";
+        QTest::newRow("commented element first")
+            << "<formula><!-- <immagine>AA</immagine> --><immagine>FF</immagine></formula>" << "FF";
+        QTest::newRow("element with attributes first")
+            << "<formula><immagine a=\"1\">EE</immagine><immagine>FF</immagine></formula>" << "EE";
         QTest::newRow("other document element") << "<picture><immagine>FF</immagine></picture>" << "";
         QTest::newRow("no immagine") << "<formula><nome>x</nome></formula>" << "";
         QTest::newRow("immagine deeper") << "<formula><x><immagine>FF</immagine></x></formula>" << "";
@@ -182,6 +189,32 @@ private Q_SLOTS:
         FormulaPictures pictures;
         QCOMPARE(PrepareDisplayText("[[START FORMULA]]<formula><immagine>0A</immagine>", pictures),
                  "[[START FORMULA]]&lt; formula&gt; &lt; immagine&gt; 0A&lt; /immagine&gt; ");
+    }
+
+    // Showing a question again takes the pictures decoded for it the showing before, under the names
+    // of their new places; pictures not shown in a showing are forgotten after it.
+    void picturesAreDecodedOncePerShowing()
+    {
+        FormulaPictures pictures;
+        const QString red = PictureBlock(Qt::red);
+        const QString green = PictureBlock(Qt::green);
+        ExtractFormulas(red + green + red, pictures);
+        const qint64 redKey = pictures.byName()->value("EQUA_0").cacheKey();
+        QCOMPARE(pictures.byName()->value("EQUA_2").cacheKey(), redKey);
+
+        pictures.clear();
+        QCOMPARE(ExtractFormulas("a" + green + red, pictures), "a<IMG src=\"EQUA_0\"><IMG src=\"EQUA_1\">");
+        QCOMPARE(colourOf(pictures, "EQUA_0"), QColor(Qt::green));
+        QCOMPARE(colourOf(pictures, "EQUA_1"), QColor(Qt::red));
+        QCOMPARE(pictures.byName()->value("EQUA_1").cacheKey(), redKey);
+
+        pictures.clear();
+        ExtractFormulas(PictureBlock(Qt::blue), pictures);
+        pictures.clear();
+        ExtractFormulas(red, pictures);
+        QCOMPARE(colourOf(pictures, "EQUA_0"), QColor(Qt::red));
+        QVERIFY(pictures.byName()->value("EQUA_0").cacheKey() != redKey);
+        QCOMPARE(pictures.count(), 1);
     }
 
     void containerHoldsAtMost255Pictures()

@@ -1,6 +1,8 @@
 #include "HtmlText.h"
 
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -101,6 +103,84 @@ private Q_SLOTS:
         const int wide = text.heightForWidth(2000);
         QVERIFY(wide > 0);
         QVERIFY(text.heightForWidth(150) > 2 * wide);
+    }
+
+    // Heights are remembered per width until something changes them.
+    void measuredAgainAfterAChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("longer text") << 0;
+        QTest::newRow("padding") << 1;
+        QTest::newRow("larger font") << 2;
+        QTest::newRow("taller picture") << 3;
+    }
+
+    void measuredAgainAfterAChange()
+    {
+        QFETCH(int, change);
+        const QHash<QString, QImage> small{{QStringLiteral("EQUA_0"), filled(10, 10, Qt::red)}};
+        const QHash<QString, QImage> tall{{QStringLiteral("EQUA_0"), filled(10, 200, Qt::red)}};
+        HtmlText text;
+        text.setPictures(&small);
+        text.setHtml(QStringLiteral("Some words <img src=\"EQUA_0\">"));
+        const int before = text.heightForWidth(300);
+        QCOMPARE(text.heightForWidth(300), before);
+        QFont larger = text.font();
+        larger.setPixelSize(60);
+        switch (change) {
+        case 0: text.setHtml(QStringLiteral("Some words <img src=\"EQUA_0\"><br>and a second line")); break;
+        case 1: text.setPadding(20); break;
+        case 2: text.setFont(larger); break;
+        default: text.setPictures(&tall);
+        }
+        QVERIFY(text.heightForWidth(300) > before);
+    }
+
+    // The same text set again shows the pictures registered now, not those it was first set with.
+    void sameTextWithOtherPictures()
+    {
+        QHash<QString, QImage> pictures{{QStringLiteral("EQUA_0"), filled(40, 30, Qt::blue)}};
+        HtmlText text;
+        text.setPictures(&pictures);
+        const QString html = QStringLiteral("<img src=\"EQUA_0\">");
+        text.setHtml(html);
+        text.resize(300, 200);
+        QVERIFY(text.heightForWidth(300) < 90);
+        QVERIFY(!showsRed(text));
+        pictures[QStringLiteral("EQUA_0")] = filled(40, 90, Qt::red);
+        text.setHtml(html);
+        QVERIFY(text.heightForWidth(300) >= 90);
+        QVERIFY(showsRed(text));
+    }
+
+    // In a scroll area the scroll bar shows only while the text does not fit, and then the text is
+    // laid out beside it.
+    void scrollBarOnlyWhenTheTextOverflows()
+    {
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto *text = new HtmlText;
+        area.setWidget(text);
+        area.resize(300, 120);
+        area.show();
+        const QString line = QStringLiteral("A line of words that wraps. ");
+        for (const int lines : {1, 40, 2, 60, 0}) {
+            text->setHtml(line.repeated(lines));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const bool overflows = text->heightForWidth(area.maximumViewportSize().width())
+                                   > area.maximumViewportSize().height();
+            QCOMPARE(area.verticalScrollBar()->isVisible(), overflows);
+            QCOMPARE(text->width(), area.viewport()->width());
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
+        }
+        text->setHtml(line.repeated(4));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(!area.verticalScrollBar()->isVisible());
+        area.resize(120, 60);  // the same text no longer fits a smaller area
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(area.verticalScrollBar()->isVisible());
+        QCOMPARE(text->width(), area.viewport()->width());
     }
 
 private:

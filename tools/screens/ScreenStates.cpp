@@ -6,7 +6,7 @@
 #include "TFormDom.h"
 #include "TestSession.h"
 #include "Texts.h"
-#include "ui_TFormDom.h"
+#include "TFormDomControls.h"
 
 namespace {
 
@@ -44,6 +44,25 @@ void lastMinute(TFormDom &w, ScriptedDialogs &d)
     s.States[0].ElapsedMs = 539000;
     w.StartRun(Client().CurrentQuestion, false);
     w.TimerDomandaTimer();
+}
+
+// The sending panel over the result of the example Test, as a Test from a server ends.
+void sendingPanel(TFormDom &w, ScriptedDialogs &d)
+{
+    exampleAt(w, d, SingleChoice);
+    TestSession &s = Session();
+    s.Result = EvaluateTest(s.Model, s.States, s.Answers);
+    Client().TestCode = QStringLiteral("7K3Q9TZX");
+    w.MostraValutazione();
+    w.ShowControlliEsito();
+}
+
+ScreenState delivered(const char *file, bool sent)
+{
+    return {QLatin1String(file), LanguageEnglish, [sent](TFormDom &w, ScriptedDialogs &d) {
+                sendingPanel(w, d);
+                w.ShowDeliveryOutcome(sent);
+            }};
 }
 
 ScreenState question(const char *file, int type)
@@ -89,14 +108,9 @@ std::vector<ScreenState> ScreenStates()
              w.ShowConfermaSalta();
          }},
         {QStringLiteral("last-minute.png"), LanguageEnglish, lastMinute},
-        {QStringLiteral("sending.png"), LanguageEnglish,
-         [](TFormDom &w, ScriptedDialogs &d) {
-             exampleAt(w, d, SingleChoice);
-             TestSession &s = Session();
-             s.Result = EvaluateTest(s.Model, s.States, s.Answers);
-             w.MostraValutazione();
-             w.ShowControlliEsito();
-         }},
+        {QStringLiteral("sending.png"), LanguageEnglish, sendingPanel},
+        delivered("sent.png", true),
+        delivered("not-sent.png", false),
         {QStringLiteral("result.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &d) {
              exampleAt(w, d, SingleChoice);

@@ -19,9 +19,21 @@ public:
     static constexpr qint64 MaxTotalPixels = qint64(2) * 4096 * 4096;
 
     // Registers the picture under the next name and returns that name. A null picture, or one that
-    // would pass MaxCount or MaxTotalPixels, is not registered: the result is empty.
-    QString add(const QImage &picture);
+    // would pass MaxCount or MaxTotalPixels, is not registered: the result is empty. A registered
+    // picture decoded from a formula block is remembered by that block's content (source).
+    QString add(const QImage &picture, const QString &source = {});
 
+    // The picture registered from this source during this showing or the one before, else the one
+    // prepared for it ahead of its showing; null when none. Showing a question again, or one whose
+    // pictures were prepared, then takes its pictures without decoding them.
+    QImage remembered(const QString &source) const;
+
+    // Pictures decoded ahead of their showing, by source; owned by the caller, which keeps them
+    // alive while they are consulted. nullptr consults none.
+    void consultPrepared(const QHash<QString, QImage> *prepared) { m_prepared = prepared; }
+
+    // Empties the container for the next showing. The pictures of the showing that ends stay
+    // remembered through the next one only, so at most one question's pictures are kept beyond it.
     void clear();
 
     int count() const { return int(m_byName.size()); }
@@ -32,4 +44,7 @@ public:
 private:
     QHash<QString, QImage> m_byName;
     qint64 m_pixels = 0;
+    QHash<QString, QImage> m_bySource;
+    QHash<QString, QImage> m_previousBySource;
+    const QHash<QString, QImage> *m_prepared = nullptr;
 };

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 bool withinSideLimit(const QSize &size)
@@ -29,11 +31,50 @@ bool readUpToDocumentElement(QXmlStreamReader &xml)
     return false;
 }
 
-// The picture of one block's content, null when it gives none.
-QImage formulaPicture(QStringView content)
+// Registers the picture of one block's content, decoding it only when the container neither
+// remembers it from this showing or the previous one nor has it prepared; the name, empty when there
+// is no picture.
+QString addFormulaPicture(QStringView content, FormulaPictures &pictures)
 {
-    const QImage decoded = DecodeHexPicture(ReadFormulaPicture(content.toString()));
-    return CopyPicture(decoded, decoded.width(), decoded.height());
+    const QString source = content.toString();
+    const QImage remembered = pictures.remembered(source);
+    return pictures.add(remembered.isNull() ? DecodeFormulaPicture(source) : remembered, source);
+}
+
+// The text of the document's formula/immagine element as the XML reader gives it, and the offset at
+// which that element's content starts; an empty text and offset -1 when there is none.
+struct PictureElement {
+    QString text;
+    qsizetype contentStart = -1;
+};
+
+PictureElement readPictureElement(const QString &block)
+{
+    QXmlStreamReader xml(block);
+    if (!readUpToDocumentElement(xml) || xml.name() != QLatin1String("formula"))
+        return {};
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("immagine")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const qsizetype contentStart = xml.characterOffset();
+        QString text = xml.readElementText();
+        if (xml.hasError())
+            return {};
+        return {text, contentStart};
+    }
+    return {};
+}
+
+// Hexadecimal digits, blanks, tabs and line feeds only: text the XML reader gives back unchanged.
+bool isPlainHexText(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F') || u == u'\n'
+               || u == u' ' || u == u'\t';
+    });
 }
 
 QString pictureTag(const QString &name)
@@ -46,40 +87,52 @@ QString pictureTag(const QString &name)
 QString ExtractFormulas(const QString &text, FormulaPictures &pictures)
 {
     QStringView rest(text);
-    std::optional<MarkedBlock> block = FindMarkedBlock(rest, FormulaStartMarker, FormulaEndMarker);
+    std::optional<FoundFormula> block = NextFormulaBlock(rest);
     if (!block)
         return text;
     QString out;
     out.reserve(text.size());
-    for (; block; block = FindMarkedBlock(rest, FormulaStartMarker, FormulaEndMarker)) {
-        out += rest.first(block->start);
-        const QStringView content =
-            rest.sliced(block->contentStart, block->contentEnd - block->contentStart).trimmed();
-        const QString name = pictures.add(formulaPicture(content));
+    for (; block; block = NextFormulaBlock(rest)) {
+        out += rest.first(block->place.start);
+        const QString name = addFormulaPicture(block->content, pictures);
         out += name.isEmpty() ? QString(UnreadableFormulaMark) : pictureTag(name);
-        rest = rest.sliced(block->end);
+        rest = rest.sliced(block->place.end);
     }
     out += rest;
     return out;
 }
 
+std::optional<FoundFormula> NextFormulaBlock(QStringView text)
+{
+    const std::optional<MarkedBlock> block = FindMarkedBlock(text, FormulaStartMarker, FormulaEndMarker);
+    if (!block)
+        return std::nullopt;
+    return FoundFormula{*block, text.sliced(block->contentStart, block->contentEnd - block->contentStart).trimmed()};
+}
+
+QImage DecodeFormulaPicture(const QString &content)
+{
+    const QImage decoded = DecodeHexPicture(ReadFormulaPicture(content));
+    return CopyPicture(decoded, decoded.width(), decoded.height());
+}
+
 QString ReadFormulaPicture(const QString &block)
 {
-    QXmlStreamReader xml(block);
-    if (!readUpToDocumentElement(xml) || xml.name() != QLatin1String("formula"))
-        return {};
-    while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("immagine")) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        QString hex = xml.readElementText();
-        if (xml.hasError())
-            return {};
-        hex.remove(QLatin1Char('\n'));
-        return hex;
+    // The XML reader takes element text one character at a time, which for a picture of some size
+    // costs more than decoding the picture. Plain hexadecimal text is therefore cut out of the block
+    // first and the rest read as XML: the cut text is the element's when the element found starts
+    // just where the text was cut. Anything else is read whole.
+    constexpr QStringView openTag = u"<immagine>";
+    constexpr QStringView closeTag = u"</immagine>";
+    const qsizetype open = block.indexOf(openTag);
+    const qsizetype start = open + openTag.size();
+    const qsizetype end = open < 0 ? -1 : block.indexOf(closeTag, start);
+    if (end >= 0 && isPlainHexText(QStringView(block).sliced(start, end - start))) {
+        const PictureElement outline = readPictureElement(block.first(start) + block.sliced(end));
+        if (outline.contentStart == start && outline.text.isEmpty())
+            return block.sliced(start, end - start).remove(QLatin1Char('\n'));
     }
-    return {};
+    return readPictureElement(block).text.remove(QLatin1Char('\n'));
 }
 
 QImage DecodeHexPicture(QStringView hex)

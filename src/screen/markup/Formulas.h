@@ -2,10 +2,14 @@
 // formula/immagine holds the bytes of a picture file as hexadecimal digits, "[[END FORMULA]]".
 #pragma once
 
+#include "Markup.h"
+
 #include <QImage>
 #include <QLatin1String>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 class FormulaPictures;
 
@@ -25,6 +29,17 @@ inline constexpr int MaxPictureSide = 4096;
 // UnreadableFormulaMark and registers nothing, so later names still match the container. A start marker
 // without an end marker after it, and an end marker without a start marker, stay in the text as they are.
 QString ExtractFormulas(const QString &text, FormulaPictures &pictures);
+
+// The first formula block of text, where it lies in text and its content (between the markers, blanks
+// around it removed): the content is what the block's picture is known by.
+struct FoundFormula {
+    MarkedBlock place;
+    QStringView content;
+};
+std::optional<FoundFormula> NextFormulaBlock(QStringView text);
+
+// The picture a block's content gives, as a question shows it; null when it gives none.
+QImage DecodeFormulaPicture(const QString &content);
 
 // The text of formula/immagine in the block's XML, line feeds removed; empty when the XML cannot be read,
 // has a document type declaration, or has no such element.

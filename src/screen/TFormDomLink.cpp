@@ -1,0 +1,115 @@
+// Reaching a teacher's server from the access and welcome screens: the two access buttons, the start
+// of the connection and the Test request. The network work itself is the server link's; this window
+// asks for it through its signals.
+#include "TFormDom.h"
+
+#include "TFormDomControls.h"
+
+#include "ClientState.h"
+#include "Fields.h"
+#include "Placeholders.h"
+#include "ScreenLooks.h"
+#include "SettingsFiles.h"
+#include "Texts.h"
+
+namespace {
+const QString NoServerAddress = QStringLiteral("*.*.*.*");
+const QString LocalServerPort = QStringLiteral("6573");
+}
+
+void TFormDom::ButtonAccessModeClick(int tag)
+{
+    ClientState &c = Client();
+    ui->LabelErrLocal->hide();
+    ui->LabelErrRemote->hide();
+    c.RemoteMode = tag == 1 ? 1 : 0;
+    if (c.RemoteMode) {
+        remoteAccess();
+        return;
+    }
+    const QString stored = ReadFirstLine(c.NetLocalFilePath);
+    if (!stored.isEmpty())
+        c.ServerIP = stored;
+    if (IsValidIPAddress(c.ServerIP)) {
+        useLocalServer();
+        return;
+    }
+    m_dialogs.input(TxtIPPromptTitle, TxtIPPromptLabel, NoServerAddress, [this](bool accepted, const QString &value) {
+        if (!accepted)
+            return;  // Cancel changes nothing: the student presses the access button again
+        if (!IsValidIPAddress(value)) {  // taken as typed: an address with blanks is not an address
+            ui->LabelErrLocal->setText(TxtIPInvalid);
+            ui->LabelErrLocal->show();
+            return;
+        }
+        Client().ServerIP = value;
+        if (!WriteLines(Client().NetLocalFilePath, {value}))
+            m_dialogs.show(Dialogs::Kind::Warning, TxtSettingsNotSaved);  // connects all the same
+        useLocalServer();
+    });
+}
+
+// The teacher's code leads to the server through the remote lookup; the code TEST runs the example.
+void TFormDom::remoteAccess()
+{
+    const QString code = GetUtenzaDoc();
+    if (code.isEmpty())
+        return;
+    if (code == QLatin1String("TEST")) {
+        ButtonProvaClick();
+        return;
+    }
+    ui->AniIndicatorWaitUpd->setEnabled(true);
+    ui->AniIndicatorWaitUpd->show();
+    Q_EMIT remoteLookupRequested(code);
+}
+
+void TFormDom::useLocalServer()
+{
+    ui->LabelErrLocal->hide();
+    Client().ServerPort = LocalServerPort;
+    LaunchConnThread();
+}
+
+void TFormDom::LaunchConnThread()
+{
+    const ClientState &c = Client();
+    if (c.ServerIP == NoServerAddress)
+        return;
+    const bool local = !c.RemoteMode;
+    ui->ButtonChangeLocalIP->setEnabled(local);
+    ui->ButtonQRScan->setEnabled(local);
+    for (QWidget *label : {ui->LabelChangeIP, ui->LabelQRScan})
+        setStyleName(label, local ? QStringLiteral("labelstyle") : QStringLiteral("labeldisabstyle"));
+    paintQRScanLabel();
+    ui->TMSFMXImageConnect->setPixmap(QPixmap(QStringLiteral(":/pictures/DISCONN.svg")));
+    ui->PanelWelcome->show();
+    ui->PanelAccess->hide();
+    ui->LabelFixWaitConn->setText(
+        FillPlaceholders(TxtConnectingTo, {c.ClientId, c.ServerIP + QLatin1Char(':') + c.ServerPort}));
+    ui->AniIndicatorWaitUpd->setEnabled(true);
+    ui->AniIndicatorWaitUpd->show();
+    Q_EMIT connectionRequested();
+}
+
+void TFormDom::ButtonRichiediClick()
+{
+    AskStudentName([this] { Q_EMIT testRequested(); });
+}
+
+void TFormDom::ButtonQRScanClick()
+{
+    Client().ServerIP.clear();
+}
+
+void TFormDom::ButtonClearFilesClick()
+{
+    Q_EMIT clearFilesRequested();
+}
+
+// The QR label reads as usable exactly when its button is.
+void TFormDom::paintQRScanLabel()
+{
+    ui->LabelQRScan->setStyleSheet(ui->ButtonQRScan->isEnabled() ? QStringLiteral("color: white;")
+                                                                  : QStringLiteral("color: rgb(128, 128, 128);"));
+}

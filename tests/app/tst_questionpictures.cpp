@@ -1,0 +1,155 @@
+// The formula pictures of a running Test, prepared in the background when the run starts, as the
+// questions then show them.
+#include "WindowFixture.h"
+
+#include "../markup/FormulaBlocks.h"
+
+#include "Formulas.h"
+#include "TestSession.h"
+
+#include <QtTest>
+
+namespace {
+
+QString sourceOf(const QColor &colour)
+{
+    return FormulaXml(PngHex(16, 8, colour));
+}
+
+QString block(const QColor &colour)
+{
+    return FormulaBlock(sourceOf(colour));
+}
+
+// One question of each family, with a formula in each kind of text that may hold one: a choice
+// question's text and a choice, a statement, a matching question's left and right texts, a passage's
+// question. colours[k] is the colour of the k-th formula; slots show formulas {0, 1}, {2}, {3, 4}, {5}.
+void loadTest(const std::array<QColor, 6> &colours)
+{
+    TestModel &m = Session().Model;
+    ResetTestModel(m);
+    ResetAnswerModel(Session().Answers, Session().States);
+    m.Header.FamilyCounts = {1, 1, 1, 1};
+    m.Counts.QuestionCount = 4;
+    m.QuestionSlots[0] = {1, SingleChoice};
+    m.QuestionSlots[1] = {1, TrueFalse};
+    m.QuestionSlots[2] = {1, Matching};
+    m.QuestionSlots[3] = {1, Completion};
+    ChoiceQuestion &c = m.ChoiceQuestions[0];
+    c.ChoiceCount = 3;
+    c.Text = "Which holds? " + block(colours[0]);
+    c.Choices[0].Text = "this " + block(colours[1]);
+    c.Choices[1].Text = "that";
+    c.Choices[2].Text = "neither";
+    c.DisplayOrder = {3, 1, 2};
+    m.TrueFalseQuestions[0].Text = "It holds: " + block(colours[2]);
+    SequenceQuestion &s = m.SequenceQuestions[0];
+    s.ItemCount = 2;
+    s.Text = "Match them";
+    s.Pairs[0] = {block(colours[3]), "one"};
+    s.Pairs[1] = {"two", block(colours[4])};
+    CompletionQuestion &p = m.CompletionQuestions[0];
+    p.KeywordCount = 1;
+    p.Text = "Fill in: " + block(colours[5]);
+    p.CompletionText = "The <HI>sun</HI>.";
+    p.Keywords[0].Text = "sun";
+    Client().NoServerSession = 1;
+}
+
+const std::array<QColor, 6> FirstColours{Qt::red, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::yellow};
+
+void waitForPreparation(TFormDom &w)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(w.preparedPictures().isFinished(), 10000);
+}
+
+// The colours of the pictures of the question on screen, in the order of their names.
+QList<QColor> shownColours(const TFormDom &w)
+{
+    QList<QColor> colours;
+    const QHash<QString, QImage> &shown = *w.formulaPictures().byName();
+    for (int n = 0; n < shown.size(); ++n)
+        colours << shown.value(FormulaPictureName(n)).pixelColor(8, 4);
+    return colours;
+}
+
+} // namespace
+
+class QuestionPicturesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    // Once prepared, every question shows the very pictures the preparation decoded (no decoding of
+    // its own), and they are the pictures decoding them on the spot gives.
+    void questionsShowPreparedPictures()
+    {
+        TFormDom &w = f->start();
+        loadTest(FirstColours);
+        w.StartRun(1, false);
+        waitForPreparation(w);
+        const PicturesBySource &prepared = *w.preparedPictures().pictures();
+        QCOMPARE(prepared.size(), 6);
+
+        // Slot 1 last: by then it is no longer remembered from its showing at the start.
+        const std::pair<int, QList<int>> showings[] = {{2, {2}}, {3, {3, 4}}, {4, {5}}, {1, {0, 1}}};
+        for (const auto &[slot, formulas] : showings) {
+            w.SelectQuestion(slot);
+            QList<QColor> expected;
+            for (int k : formulas)
+                expected << FirstColours[k];
+            QCOMPARE(shownColours(w), expected);
+            for (int n = 0; n < formulas.size(); ++n) {
+                const QImage shown = w.formulaPictures().byName()->value(FormulaPictureName(n));
+                const QString source = sourceOf(FirstColours[formulas[n]]);
+                QCOMPARE(shown.cacheKey(), prepared.value(source).cacheKey());
+                QCOMPARE(shown, DecodeFormulaPicture(source));
+            }
+        }
+    }
+
+    // Another Test in the same window: its preparation replaces the first one's, and a question of it
+    // shows its own pictures where the first Test had others.
+    void secondRunTakesItsOwnPictures()
+    {
+        TFormDom &w = f->start();
+        loadTest(FirstColours);
+        w.StartRun(1, false);
+        waitForPreparation(w);
+
+        std::array<QColor, 6> second = FirstColours;
+        second[2] = Qt::darkGreen;
+        loadTest(second);
+        w.StartRun(1, false);
+        waitForPreparation(w);
+        const PicturesBySource &prepared = *w.preparedPictures().pictures();
+        QVERIFY(!prepared.contains(sourceOf(FirstColours[2])));
+        QVERIFY(prepared.contains(sourceOf(second[2])));
+
+        w.SelectQuestion(2);
+        QCOMPARE(shownColours(w), QList<QColor>{second[2]});
+        QCOMPARE(w.formulaPictures().byName()->value(FormulaPictureName(0)).cacheKey(),
+                 prepared.value(sourceOf(second[2])).cacheKey());
+    }
+
+    // The window closes while its Test's pictures are still being decoded.
+    void closingWhilePreparing()
+    {
+        TFormDom &w = f->start();
+        loadTest(FirstColours);
+        Session().Model.TrueFalseQuestions[0].Text = FormulaBlock(FormulaXml(PngHex(2000, 2000, Qt::red)));
+        w.StartRun(1, false);
+        QVERIFY(!w.preparedPictures().isFinished());
+        f->window.reset();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCoreApplication::processEvents();
+    }
+};
+
+QTEST_MAIN(QuestionPicturesTest)
+#include "tst_questionpictures.moc"

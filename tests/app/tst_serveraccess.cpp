@@ -1,0 +1,196 @@
+// The window's side of reaching a teacher's server: the access buttons, the connection start, the
+// Test request and the sending panel. The network itself is not here: the window's requests are
+// caught as signals.
+#include "WindowFixture.h"
+
+#include "SettingsFiles.h"
+#include "Texts.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class ServerAccessTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void localAccess_data()
+    {
+        QTest::addColumn<QString>("stored");     // the stored address, empty for none
+        QTest::addColumn<bool>("typed");         // whether the dialog is answered (false: Cancel)
+        QTest::addColumn<QString>("typedText");
+        QTest::addColumn<bool>("dialog");        // whether the dialog is expected
+        QTest::addColumn<QString>("connectsTo"); // empty: no connection, the access screen stays
+        QTest::addColumn<bool>("error");         // "The IP address is not correct." shown
+        QTest::newRow("stored address") << "192.168.1.10" << false << "" << false << "192.168.1.10" << false;
+        QTest::newRow("typed address") << "" << true << "10.0.0.5" << true << "10.0.0.5" << false;
+        QTest::newRow("typed with a blank") << "" << true << "10.0.0.5 " << true << "" << true;
+        QTest::newRow("not an address") << "" << true << "*.*.*.*" << true << "" << true;
+        QTest::newRow("cancelled") << "" << false << "" << true << "" << false;
+        QTest::newRow("damaged stored address") << "10.0.0" << true << "10.0.0.7" << true << "10.0.0.7" << false;
+    }
+
+    void localAccess()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, typed);
+        QFETCH(QString, typedText);
+        QFETCH(bool, dialog);
+        QFETCH(QString, connectsTo);
+        QFETCH(bool, error);
+        if (!stored.isEmpty())
+            QVERIFY(WriteLines(Client().NetLocalFilePath, {stored}));
+        TFormDom &w = f->start();
+        auto &ui = f->ui();
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        typed ? f->dialogs.answerInput(typedText) : f->dialogs.cancelInput();
+        QTest::mouseClick(ui.ButtonLocalAcc, Qt::LeftButton);
+
+        QCOMPARE(f->dialogs.inputTitles.size(), dialog ? 1 : 0);
+        if (dialog)
+            QCOMPARE(f->dialogs.lastInitial, QStringLiteral("*.*.*.*"));
+        QCOMPARE(ui.LabelErrLocal->isVisible(), error);
+        if (error)
+            QCOMPARE(ui.LabelErrLocal->text(), TxtIPInvalid);
+        QCOMPARE(connecting.count(), connectsTo.isEmpty() ? 0 : 1);
+        QCOMPARE(ui.PanelWelcome->isVisible(), !connectsTo.isEmpty());
+        QCOMPARE(ui.PanelAccess->isVisible(), connectsTo.isEmpty());
+        if (connectsTo.isEmpty())
+            return;
+        QCOMPARE(Client().ServerIP, connectsTo);
+        QCOMPARE(Client().ServerPort, QStringLiteral("6573"));
+        QCOMPARE(ReadFirstLine(Client().NetLocalFilePath), connectsTo);  // what was typed is kept
+        QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId + QStringLiteral(" on connection to ") + connectsTo
+                                                  + QStringLiteral(":6573"));
+        QVERIFY(!ui.AniIndicatorWaitUpd->isHidden());
+        QVERIFY(ui.ButtonChangeLocalIP->isEnabled());
+        QVERIFY(ui.ButtonQRScan->isEnabled());
+    }
+
+    void remoteAccess_data()
+    {
+        QTest::addColumn<QString>("typedCode");
+        QTest::addColumn<QString>("lookedUp");  // empty: no lookup
+        QTest::newRow("a code, trimmed and upper-cased") << " ab12cd " << "AB12CD";
+        QTest::newRow("no code") << "   " << "";
+        QTest::newRow("the example's code") << "test" << "";
+    }
+
+    void remoteAccess()
+    {
+        QFETCH(QString, typedCode);
+        QFETCH(QString, lookedUp);
+        TFormDom &w = f->start();
+        auto &ui = f->ui();
+        QSignalSpy lookup(&w, &TFormDom::remoteLookupRequested);
+        ui.EditDocNew->setText(typedCode);
+        f->dialogs.answerInput(QStringLiteral("Rossi Mario"));
+        QTest::mouseClick(ui.ButtonRemoteAcc, Qt::LeftButton);
+        QCOMPARE(Client().RemoteMode, quint8(1));
+        QCOMPARE(lookup.count(), lookedUp.isEmpty() ? 0 : 1);
+        if (!lookedUp.isEmpty()) {
+            QCOMPARE(lookup[0][0].toString(), lookedUp);
+            QVERIFY(ui.AniIndicatorWaitUpd->isVisible());  // on the access screen, which stays
+        }
+        QCOMPARE(ui.LabelErrRemote->isVisible(), typedCode.trimmed().isEmpty());
+        QCOMPARE(ui.PageControlDomande->isVisible(), typedCode == QLatin1String("test"));
+    }
+
+    void connectingInRemoteModeDisablesTheLocalTools()
+    {
+        TFormDom &w = f->start();
+        Client().RemoteMode = 1;
+        Client().ServerIP = QStringLiteral("*.*.*.*");
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        w.LaunchConnThread();  // no address yet: nothing happens
+        QCOMPARE(connecting.count(), 0);
+        QVERIFY(f->ui().PanelAccess->isVisible());
+
+        Client().ServerIP = QStringLiteral("203.0.113.9");
+        Client().ServerPort = QStringLiteral("7000");
+        w.LaunchConnThread();
+        QCOMPARE(connecting.count(), 1);
+        QVERIFY(!f->ui().ButtonChangeLocalIP->isEnabled());
+        QVERIFY(!f->ui().ButtonQRScan->isEnabled());
+        QCOMPARE(f->ui().LabelChangeIP->property("styleName").toString(), QStringLiteral("labeldisabstyle"));
+    }
+
+    void testRequest_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("studentName");  // empty: no request
+        QTest::newRow("a name, blanks kept, upper-cased") << true << " rossi nicolò " << " ROSSI NICOLÒ ";
+        QTest::newRow("blanks only") << true << "   " << "";
+        QTest::newRow("cancelled") << false << "Rossi" << "";
+    }
+
+    void testRequest()
+    {
+        QFETCH(bool, answered);
+        QFETCH(QString, name);
+        QFETCH(QString, studentName);
+        TFormDom &w = f->start();
+        QSignalSpy request(&w, &TFormDom::testRequested);
+        answered ? f->dialogs.answerInput(name) : f->dialogs.cancelInput();
+        w.ButtonRichiediClick();
+        QCOMPARE(request.count(), studentName.isEmpty() ? 0 : 1);
+        if (!studentName.isEmpty())
+            QCOMPARE(Client().StudentName, studentName);
+    }
+
+    void theSendingPanelEndsSentOrWithTheCode()
+    {
+        TFormDom &w = f->start();
+        auto &ui = f->ui();
+        Client().TestCode = QStringLiteral("7K3Q9TZX");
+        w.ShowControlliEsito();
+        QVERIFY(ui.PanelEsitoInvio->isVisible());
+        QCOMPARE(ui.LabelEsitoInvio->text(), TxtSending);
+        QVERIFY(!ui.ButtonChiudi->isVisible());
+        QVERIFY(!ui.ButtonInvia->isVisible());
+
+        w.ShowDeliveryOutcome(false);
+        QVERIFY(ui.LabelEsitoInvio->text().endsWith(QStringLiteral("teacher: 7K3Q9TZX")));
+        QVERIFY(ui.ButtonInvia->isVisible());
+        QVERIFY(ui.ButtonChiudi->isVisible());
+        QVERIFY(!ui.AniIndicatorServer->isVisible());
+
+        QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
+        QTest::mouseClick(ui.ButtonInvia, Qt::LeftButton);  // try again
+        QCOMPARE(delivery.count(), 1);
+        QCOMPARE(ui.LabelEsitoInvio->text(), TxtSending);
+        QVERIFY(ui.ProgressBarRiinvio->isVisible());
+        QCOMPARE(ui.ProgressBarRiinvio->value(), 0);
+
+        w.ShowDeliveryOutcome(true);
+        QCOMPARE(ui.LabelEsitoInvio->text(), QStringLiteral("Answers sent correctly to the SERVER."));
+        QVERIFY(!ui.ButtonInvia->isVisible());
+        QVERIFY(ui.ButtonChiudi->isVisible());
+        QVERIFY(!ui.ProgressBarRiinvio->isVisible());
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        TFormDom &w = f->start();
+        auto &ui = f->ui();
+        ui.ButtonInfoAcc->setFocus();
+        QTest::keyClick(ui.ButtonInfoAcc, Qt::Key_Return);
+        QVERIFY(ui.PanelInfo->isVisible());
+        ui.ButtonChiudiInfo->setFocus();
+        QTest::keyClick(ui.ButtonChiudiInfo, Qt::Key_Enter);
+        QVERIFY(!ui.PanelInfo->isVisible());
+        ui.ButtonLocalAcc->setEnabled(false);  // a disabled button stays unpressed
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        QTest::keyClick(ui.ButtonLocalAcc, Qt::Key_Return);
+        QCOMPARE(f->dialogs.inputTitles.size(), 0);
+    }
+};
+
+QTEST_MAIN(ServerAccessTest)
+#include "tst_serveraccess.moc"
