@@ -150,6 +150,21 @@ void ShowPreparedQuestion(benchmark::State &state)
     }
 }
 
+// Two questions in turn, each one new to the controls that show it, the run's pictures prepared once
+// before: the showing alone, without the pause and the waiting for the preparation around each one.
+void ShowPreparedQuestionsInTurn(benchmark::State &state)
+{
+    Window &w = window();
+    w.form->prepareFormulaPictures(1);
+    while (!w.form->preparedPictures().isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    int slot = 1;
+    for (auto _ : state) {
+        slot = 3 - slot;
+        show(w, slot);
+    }
+}
+
 void SetFinalRichText(benchmark::State &state)
 {
     window();
@@ -179,13 +194,15 @@ BENCHMARK(SetFinalRichText)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 BENCHMARK(ShowQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ShowNewQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ShowPreparedQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ShowPreparedQuestionsInTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int status = RunWithRatios(argc, argv, {{"ShowQuestion", "SetFinalRichText", 1.5, {}}, {"ShowNewQuestion", "SetFinalRichText", 1.5, {}},
-                                                         {"ShowPreparedQuestion", "SetFinalRichText", 1.5, {}}});
+                                                         {"ShowPreparedQuestion", "SetFinalRichText", 1.5, {}},
+                                                         {"ShowPreparedQuestionsInTurn", "SetFinalRichText", 1.5, {}}});
     shared.reset();
     return status;
 }
