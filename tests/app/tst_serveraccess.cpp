@@ -177,16 +177,15 @@ private Q_SLOTS:
 
     void enterPressesTheFocusedButton()
     {
-        TFormDom &w = f->start();
+        f->start();
         auto &ui = f->ui();
         ui.ButtonInfoAcc->setFocus();
         QTest::keyClick(ui.ButtonInfoAcc, Qt::Key_Return);
-        QVERIFY(ui.PanelInfo->isVisible());
+        QVERIFY(ui.PanelInfo && ui.PanelInfo->isVisible());  // the panel is built when first shown
         ui.ButtonChiudiInfo->setFocus();
         QTest::keyClick(ui.ButtonChiudiInfo, Qt::Key_Enter);
         QVERIFY(!ui.PanelInfo->isVisible());
         ui.ButtonLocalAcc->setEnabled(false);  // a disabled button stays unpressed
-        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
         QTest::keyClick(ui.ButtonLocalAcc, Qt::Key_Return);
         QCOMPARE(f->dialogs.inputTitles.size(), 0);
     }
