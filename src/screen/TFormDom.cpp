@@ -166,7 +166,7 @@ void TFormDom::FormCreate()
     ui->TMSFMXLEDBarTempo->setMaximum(100);
     ui->LabelErrLocal->hide();
     ui->LabelErrRemote->hide();
-    c.ServerIP = QStringLiteral("*.*.*.*");
+    c.ServerIP = NoServerAddress;
     setMinimumToScreen();
     ui->ButtonTest->hide();
 }

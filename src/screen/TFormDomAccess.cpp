@@ -50,7 +50,7 @@ void TFormDom::ChangeServerLocalIP()
 {
     const QString path = Client().NetLocalFilePath;
     const QString stored = ReadFirstLine(path);
-    const QString current = stored.isEmpty() ? QStringLiteral("*.*.*.*") : stored;
+    const QString current = stored.isEmpty() ? NoServerAddress : stored;
     m_dialogs.input(TxtIPPromptTitle, TxtIPPromptLabel, current, [this, path, current](bool accepted, const QString &value) {
         if (!accepted)
             return;  // Cancel changes nothing

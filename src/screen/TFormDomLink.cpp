@@ -13,7 +13,6 @@
 #include "Texts.h"
 
 namespace {
-const QString NoServerAddress = QStringLiteral("*.*.*.*");
 const QString LocalServerPort = QStringLiteral("6573");
 }
 

@@ -7,6 +7,9 @@
 
 #include <array>
 
+// The value of ServerIP while no server address is known; also what the address dialogs offer.
+inline const QString NoServerAddress = QStringLiteral("*.*.*.*");
+
 struct ClientState {
     // Application identity, from the build.
     QString AppTitle;
@@ -44,7 +47,7 @@ struct ClientState {
     QStringList TeacherSurnames;
 
     // Server link.
-    QString ServerIP;
+    QString ServerIP;  // NoServerAddress until an address is known
     QString ServerPort;
     quint8 RemoteMode = 0;
     quint8 LinkConnected = 0;
