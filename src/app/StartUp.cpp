@@ -5,7 +5,6 @@
 #include "Folders.h"
 #include "FontSetup.h"
 #include "SettingsFiles.h"
-#include "TestSession.h"
 #include "Texts.h"
 
 #include <QDateTime>
@@ -33,7 +32,6 @@ StartUpReport PrepareWorkstation(const QString &executablePath)
     if (report.UnwritableFolders.isEmpty() && !canWriteInto(c.WorkFolder))
         report.UnwritableFolders << c.WorkFolder;
     InitSettingsFilePaths(c);
-    Session();  // the Test model and the answers start blank
     c.SessionStartText = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     c.Language = ReadLanguageFile(c.LangFilePath);
     SetLanguageTexts(c.Language);

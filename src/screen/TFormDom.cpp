@@ -4,101 +4,15 @@
 
 #include "ClientState.h"
 #include "EnterPressesButtons.h"
-#include "HoverZoom.h"
-#include "HtmlText.h"
-#include "OrderingGrid.h"
-#include "QuestionStrip.h"
 #include "Identity.h"
 #include "ScreenLooks.h"
 #include "TestSession.h"
 #include "Texts.h"
 
-#include <QCheckBox>
 #include <QGuiApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
-#include <QScrollArea>
 #include <QMouseEvent>
 #include <QScreen>
-
-#include <algorithm>
-#include <functional>
-
-namespace {
-
-// Pictures and icons of panels hidden at the start are read when first shown: decoding them (each
-// picture is parsed whole; the brand's lettering needs font faces of its own) took a good part of
-// the start. The buttons here are all placed by position.
-void deferHiddenPictures(const std::initializer_list<std::pair<QLabel *, const char *>> &pictures,
-                         const std::initializer_list<std::pair<QAbstractButton *, const char *>> &icons)
-{
-    const auto file = [](const char *name) { return QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)); };
-    for (const auto &[label, picture] : pictures)
-        SetPictureWhenShown(label, file(picture));
-    for (const auto &[button, picture] : icons)
-        SetIconWhenShown(button, file(picture));
-}
-
-void deferWindowPictures(Ui::TFormDom &ui)
-{
-    deferHiddenPictures({{ui.ImageConn, "DISCONN"}, {ui.TMSFMXImageConnect, "DISCONN"},
-                         {ui.ImageTextIstruz, "Instruction"}},
-                        {{ui.BitBtnRispondi, "OK"}, {ui.ButtonRichiedi, "RequestTest"}, {ui.ButtonInfoWel, "Menu"},
-                         {ui.ButtonRiinvia, "Recover"}, {ui.ButtonChangeLocalIP, "Server"}, {ui.ButtonQRScan, "QRScan"},
-                         {ui.ButtonClearFiles, "Erase"}});
-}
-
-void deferNoticePictures(Ui::TFormDom &ui)
-{
-    deferHiddenPictures({{ui.ImageBrand, "Brand"}},
-                        {{ui.ButtonChiudiInfo, "Close"}, {ui.ButtonCloseQRScan, "Close"}, {ui.ButtonInvia, "Send"},
-                         {ui.ButtonChiudi, "Close"}, {ui.ButtonConferma, "Validate"}, {ui.ButtonSalta, "Skip"},
-                         {ui.ButtonAnnulla, "Cancel"}, {ui.ButtonOKWarn, "OK"}});
-}
-
-// The focusable controls within part, in the window's focus chain order.
-std::vector<QWidget *> focusableIn(QWidget *window, const std::function<bool(QWidget *)> &part)
-{
-    std::vector<QWidget *> found;
-    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus && part(w))
-            found.push_back(w);
-    return found;
-}
-
-void chainAfter(QWidget *anchor, const std::vector<QWidget *> &widgets)
-{
-    for (QWidget *w : widgets) {
-        QWidget::setTabOrder(anchor, w);
-        anchor = w;
-    }
-}
-
-// Controls made after the window join the end of its focus chain: the question pages' controls go
-// back to where they stand on screen, before the instruction line and the navigation bar, so that
-// focus moves on to the Answer button as when the pages were made with the window.
-void restoreFocusOrder(QWidget *window, QWidget *pages)
-{
-    QWidget *anchor = pages->previousInFocusChain();
-    while (anchor != window && anchor->focusPolicy() == Qt::NoFocus)
-        anchor = anchor->previousInFocusChain();
-    chainAfter(anchor, focusableIn(window, [pages](QWidget *w) { return pages->isAncestorOf(w); }));
-}
-
-// The notice panels open the window's focus chain, as when they were made with it first: where the
-// chain starts is where focus goes when the window is activated with no control focused.
-void focusNoticesFirst(QWidget *window, const std::vector<QWidget *> &panels)
-{
-    const auto inPanels = [&panels](QWidget *w) {
-        return std::any_of(panels.begin(), panels.end(), [w](QWidget *p) { return p->isAncestorOf(w); });
-    };
-    const Qt::FocusPolicy policy = window->focusPolicy();
-    window->setFocusPolicy(Qt::TabFocus);  // setTabOrder links focusable widgets only
-    chainAfter(window, focusableIn(window, inPanels));
-    window->setFocusPolicy(policy);
-}
-
-} // namespace
 
 bool CloseNeedsServerRelease(bool connected, bool stopAccepted, bool noServerSession)
 {
@@ -109,7 +23,6 @@ TFormDom::TFormDom(Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFormDom>()), m_dialogs(dialogs)
 {
     ui->Ui_TFormDomWindow::setupUi(this);
-    deferWindowPictures(*ui);
     FormCreate();
 }
 
@@ -120,11 +33,7 @@ void TFormDom::FormCreate()
 {
     ClientState &c = Client();
     setWindowTitle(c.AppTitle);
-    paintQRScanLabel();
-    ui->ImageTextIstruz->hide();
-    ui->PanelNav->hide();
     ui->PageControlDomande->hide();
-    ui->LayoutTestInfo->hide();
 
     TimerDomanda.setInterval(1000);
     TimerAlive.setInterval(5000);
@@ -133,21 +42,12 @@ void TFormDom::FormCreate()
 
     c.GridSelecting = 0;
     c.NoServerSession = 1;
-    ui->ButtonRichiedi->setEnabled(false);
-    ui->ButtonChangeLocalIP->setEnabled(true);
-    ui->ButtonClearFiles->setEnabled(false);
     ui->ButtonProva->setEnabled(true);
-    ui->LabelFixWaitConn->show();
-    ui->TMSFMXGridDomande->hide();
     ui->AniIndicatorWaitUpd->setEnabled(false);
     ui->AniIndicatorWaitUpd->hide();
-    ui->PanelIMG->setEnabled(false);
     ui->RectangleOverlay->show();
 
-    c.MenuExpanded = 1;
-    ButtonExpandClick();  // collapses the tools menu
-    ui->ButtonRiinvia->setEnabled(false);
-    ui->PanelWelcome->hide();
+    c.MenuExpanded = 0;  // the tools menu starts collapsed
     ui->PanelAccess->show();
     c.CurrentQuestion = 0;
 
@@ -163,12 +63,10 @@ void TFormDom::FormCreate()
     setUpIdentity();
     setUpTeacherList();
 
-    ui->TMSFMXLEDBarTempo->setMaximum(100);
     ui->LabelErrLocal->hide();
     ui->LabelErrRemote->hide();
     c.ServerIP = NoServerAddress;
     setMinimumToScreen();
-    ui->ButtonTest->hide();
 }
 
 void TFormDom::fillControlTables()
@@ -197,22 +95,11 @@ void TFormDom::fillControlTables()
 
 void TFormDom::connectHandlers()
 {
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->ButtonMobileChiudi),
-                               static_cast<QAbstractButton *>(ui->ButtonMobileChiudiSys)})
-        connect(b, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->ButtonInfoWel),
-                               static_cast<QAbstractButton *>(ui->ButtonInfoAcc)})
-        connect(b, &QAbstractButton::clicked, this, &TFormDom::ButtonInfoWelClick);
-    connect(ui->ButtonChangeLocalIP, &QAbstractButton::clicked, this, &TFormDom::ButtonChangeLocalIPClick);
-    connect(ui->ButtonExpand, &QAbstractButton::clicked, this, &TFormDom::ButtonExpandClick);
+    connect(ui->ButtonMobileChiudiSys, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
+    connect(ui->ButtonInfoAcc, &QAbstractButton::clicked, this, &TFormDom::ButtonInfoWelClick);
     connect(ui->ButtonLocalAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(0); });
     connect(ui->ButtonRemoteAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(1); });
-    connect(ui->ButtonRichiedi, &QAbstractButton::clicked, this, &TFormDom::ButtonRichiediClick);
-    connect(ui->ButtonQRScan, &QAbstractButton::clicked, this, &TFormDom::ButtonQRScanClick);
-    connect(ui->ButtonClearFiles, &QAbstractButton::clicked, this, &TFormDom::ButtonClearFilesClick);
     connect(ui->ComboBoxLang, &QComboBox::currentIndexChanged, this, &TFormDom::ComboBoxLangChange);
-    makeClickable(ui->LabelInfo, &TFormDom::ButtonInfoWelClick);
-    makeClickable(ui->LabelChangeIP, &TFormDom::ButtonChangeLocalIPClick);
     ui->EditDocNew->installEventFilter(this);
 }
 
@@ -231,78 +118,6 @@ void TFormDom::connectTestScreen()
     connect(&TimerRispondi, &QTimer::timeout, this, &TFormDom::TimerRispondiTimer);
     connect(&TimerSalvaTemp, &QTimer::timeout, this, &TFormDom::TimerSalvaTempTimer);
     connect(ui->ButtonProva, &QAbstractButton::clicked, this, &TFormDom::ButtonProvaClick);
-    connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TFormDom::BitBtnRispondiClick);
-
-    m_zoom = new HoverZoom(this);
-    m_zoom->setPicture(ui->PanelIMG, ui->ImageIMG, ui->PanelNav);
-    m_zoom->setInstructionIcon(ui->ImageTextIstruz, ui->PanelTextIstruz);
-
-    m_strip = new QuestionStrip(ui->TMSFMXGridDomande, this);
-    connect(m_strip, &QuestionStrip::slotChosen, this, &TFormDom::SelectQuestion);
-}
-
-// The question pages hold most of the window's controls and are not seen before a Test starts:
-// they are made then, with their tables, handlers and texts, instead of with the window.
-void TFormDom::ensureQuestionPages()
-{
-    if (ui->TabSheetEI)
-        return;
-    ensureNoticePanels();  // a running Test reaches its notices without asking
-    ui->Ui_TFormDomPages::setupUi(ui->PageControlDomande);
-    restoreFocusOrder(this, ui->PageControlDomande);
-    fillControlTables();
-    for (QWidget *panel : {ui->PanelRispEI, ui->PanelEscl, ui->PanelAbb, ui->PanelParole})
-        panel->installEventFilter(this);
-    std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());
-    options.insert(options.end(), ChoiceSwitches.begin(), ChoiceSwitches.end());
-    options.insert(options.end(), {ui->RadioButtonV, ui->RadioButtonF});
-    for (QCheckBox *box : options)
-        connect(box, &QAbstractButton::clicked, this, [this, box] { ColoraVoce(box); });
-    connect(ui->BitBtnInserisci, &QAbstractButton::clicked, this, &TFormDom::BitBtnInserisciClick);
-    // Enter in a keyword field moves on to the next one, then to Insert.
-    for (QLineEdit *edit : KeywordEdits)
-        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    // A clear button's icon loads every image format plugin: only once the keywords are seen.
-    WhenFirstShown(ui->PanelParole, [this] {
-        for (QLineEdit *edit : KeywordEdits)
-            edit->setClearButtonEnabled(true);
-    });
-
-    for (QWidget *box : {static_cast<QWidget *>(ui->PanelDomEI), static_cast<QWidget *>(ui->PanelPropVF),
-                         static_cast<QWidget *>(ui->PanelDomCOM), static_cast<QWidget *>(ui->PanelTestoCOM)})
-        m_zoom->addTextBox(box);
-    for (QScrollArea *box : ChoicePanels)
-        m_zoom->addTextBox(box);
-    // Formula pictures are the only pictures the question's texts can show.
-    for (HtmlText *text : ui->PageControlDomande->findChildren<HtmlText *>())
-        text->setPictures(m_formulas.byName());
-    static_cast<OrderingGrid *>(ui->TMSFMXGridAO)->setPictures(m_formulas.byName());
-    MostraTestiControlli();
-}
-
-// The panels laid over the window (information, QR scan, result, sending, confirm, warning) are
-// made, hidden, on first need: with their handlers, deferred pictures and texts. Made after the
-// window's other controls, they stack above them, as designed.
-void TFormDom::ensureNoticePanels()
-{
-    if (ui->PanelInfo)
-        return;
-    ui->Ui_TFormDomNotices::setupUi(this);
-    focusNoticesFirst(this, {ui->PanelInfo, ui->PanelQRCode, ui->PanelEsito, ui->PanelEsitoInvio, ui->PanelConferma,
-                             ui->PanelWarningGlo});
-    deferNoticePictures(*ui);
-    ui->ProgressBarRiinvio->setRange(0, 2);
-    ui->ProgressBarRiinvio->hide();
-    ui->AniIndicatorServer->setEnabled(false);
-    ui->AniIndicatorServer->hide();
-    connect(ui->ButtonChiudi, &QPushButton::clicked, this, &TFormDom::Chiudi);
-    connect(ui->ButtonChiudiInfo, &QAbstractButton::clicked, this, &TFormDom::ButtonChiudiInfoClick);
-    makeClickable(ui->ImageBrand, &TFormDom::ImageBrandClick);
-    for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
-        connect(b, &QAbstractButton::clicked, this, [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
-    connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, &TFormDom::HideWarningGlo);
-    connect(ui->ButtonInvia, &QAbstractButton::clicked, this, &TFormDom::ButtonInviaClick);
-    showNoticeTexts();
 }
 
 void TFormDom::resizeEvent(QResizeEvent *event)
@@ -403,7 +218,6 @@ void TFormDom::showEvent(QShowEvent *event)
 
 void TFormDom::FormShow()
 {
-    ui->ButtonMobileChiudi->hide();
     ui->ButtonMobileChiudiSys->hide();
     const QRect area = screen() ? screen()->availableGeometry() : QRect(QPoint(), size());
     if (height() > area.height() || width() > area.width())

@@ -1,8 +1,8 @@
-// The one window of the client. Its controls come from TFormDom.ui, its question pages from
-// TFormDomPages.ui once a Test starts, its notice panels from TFormDomNotices.ui when first needed
-// (TFormDomControls.h); its handlers keep the names the
-// window's events are known by and are spread over source files by concern:
+// The one window of the client. Its controls come from TFormDom.ui and, for the parts made on first
+// use, from the other .ui files (TFormDomControls.h); its handlers keep the names the window's events
+// are known by and are spread over source files by concern:
 //   TFormDom.cpp        creation, showing, closing
+//   TFormDomParts.cpp   the parts made on first use: welcome screen, Test screen, notice panels
 //   TFormDomTexts.cpp   texts of the controls and the language box
 //   TFormDomAccess.cpp  access and welcome screens: information panel, server address, teachers
 //   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
@@ -47,6 +47,8 @@ public:
     // Makes the notice panels (information, QR scan, result, sending, confirm, warning) if they are
     // not yet: they are made on first need, not with the window.
     void ensureNoticePanels();
+    // Makes the welcome screen, hidden, if it is not yet.
+    void ensureWelcomePanel();
 
     // Window lifecycle.
     void Chiudi();
@@ -179,7 +181,11 @@ private:
     void setMinimumToScreen();
     void makeClickable(QWidget *widget, void (TFormDom::*handler)());
     void connectTestScreen();
-    void ensureQuestionPages();
+    void ensureTestScreen();
+    void makeTestBars();
+    void showToolsMenu();
+    void showWelcomeTexts();
+    void hideWelcomePanel();
     void showNoticeTexts();
     void showTimeLeft();
     void startLastMinuteLook();

@@ -35,10 +35,22 @@ void TFormDom::ButtonExpandClick()
 {
     ClientState &c = Client();
     c.MenuExpanded = c.MenuExpanded ? 0 : 1;
-    ui->PanelMenu->setVisible(c.MenuExpanded);
-    ui->ButtonExpand->setIcon(QIcon(c.MenuExpanded ? QStringLiteral(":/pictures/Hide.svg")
-                                                   : QStringLiteral(":/pictures/Tools.svg")));
-    ui->PanelWelcome->setFixedWidth(c.MenuExpanded ? 420 : 278);
+    showToolsMenu();
+}
+
+// The welcome screen widens to show its tools menu, or narrows without it.
+void TFormDom::showToolsMenu()
+{
+    const bool expanded = Client().MenuExpanded;
+    ui->PanelMenu->setVisible(expanded);
+    ui->ButtonExpand->setIcon(QIcon(expanded ? QStringLiteral(":/pictures/Hide.svg") : QStringLiteral(":/pictures/Tools.svg")));
+    ui->PanelWelcome->setFixedWidth(expanded ? 420 : 278);
+}
+
+void TFormDom::hideWelcomePanel()
+{
+    if (ui->PanelWelcome)  // not made before a connection was started
+        ui->PanelWelcome->hide();
 }
 
 void TFormDom::ButtonChangeLocalIPClick()

@@ -75,6 +75,7 @@ void TFormDom::LaunchConnThread()
     const ClientState &c = Client();
     if (c.ServerIP == NoServerAddress)
         return;
+    ensureWelcomePanel();
     const bool local = !c.RemoteMode;
     ui->ButtonChangeLocalIP->setEnabled(local);
     ui->ButtonQRScan->setEnabled(local);

@@ -97,7 +97,7 @@ void TFormDom::ShowControlliEsito()
 {
     ensureNoticePanels();
     ui->PageControlDomande->hide();
-    ui->PanelWelcome->hide();
+    hideWelcomePanel();
     ui->PanelEsito->setVisible(Session().Model.Header.ShowResult);
     ui->PanelEsitoInvio->show();
     ui->PanelEsitoInvio->raise();
@@ -150,10 +150,12 @@ void TFormDom::MostraValutazione()
     ui->LabelSaltate->setText(QString::number(r.SkippedCount));
     for (QWidget *w : {static_cast<QWidget *>(ui->PageControlDomande), static_cast<QWidget *>(ui->PanelTextIstruz),
                        static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->TMSFMXGridDomande),
-                       static_cast<QWidget *>(ui->ButtonMobileChiudiSys), static_cast<QWidget *>(ui->PanelWarningGlo)})
-        w->hide();
-    ui->PanelIMG->setEnabled(false);
-    ui->PanelIMG->hide();
+                       static_cast<QWidget *>(ui->ButtonMobileChiudiSys), static_cast<QWidget *>(ui->PanelWarningGlo),
+                       static_cast<QWidget *>(ui->PanelIMG)})
+        if (w)  // the Test screen's parts are made by the first run
+            w->hide();
+    if (ui->PanelIMG)
+        ui->PanelIMG->setEnabled(false);
     ui->RectangleOverlay->show();
     ui->PanelConferma->hide();
 }

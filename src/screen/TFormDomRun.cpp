@@ -42,7 +42,7 @@ void TFormDom::ButtonProvaClick()
 
 void TFormDom::StartRun(int startSlot, bool withServer)
 {
-    ensureQuestionPages();
+    ensureTestScreen();
     const TestModel &m = Session().Model;
     ui->TMSFMXGridDomande->setVisible(m.Header.FreeNavigation);
     ui->TMSFMXGridDomande->setEnabled(m.Header.FreeNavigation);
@@ -62,7 +62,7 @@ void TFormDom::StartRun(int startSlot, bool withServer)
 
 void TFormDom::Inizializza(int startSlot)
 {
-    ensureQuestionPages();
+    ensureTestScreen();
     ClientState &c = Client();
     TestSession &s = Session();
     for (QWidget *w : {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
@@ -99,7 +99,7 @@ void TFormDom::Inizializza(int startSlot)
 
 void TFormDom::ShowDomanda()
 {
-    ui->PanelWelcome->hide();
+    hideWelcomePanel();
     ui->RectangleOverlay->hide();
 }
 

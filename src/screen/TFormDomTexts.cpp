@@ -43,13 +43,22 @@ void TFormDom::MostraTestiControlli()
         setCaption(KeywordLabels[k - 1], KeywordCaption(k));
         KeywordEdits[k - 1]->setAccessibleName(KeywordCaption(k));
     }
-    ui->LabelFixInfo->setText(ConnectionText(!ui->LabelFixWaitConn->isVisibleTo(this)));
-    if (ui->PanelInfo)  // the notice panels may not be made yet
+    if (ui->PanelWelcome)  // the welcome screen and the notice panels may not be made yet
+        showWelcomeTexts();
+    if (ui->PanelInfo)
         showNoticeTexts();
     ui->ComboBoxLang->setAccessibleName(TxtAccessibleLanguage);
     ui->ComboBoxDocProfile->setAccessibleName(TxtTeacherListLabel);
     ui->ComboBoxDocProfile->setPlaceholderText(TxtChooseTeacherItem);  // shown while no profile is stored
     ui->EditDocNew->setAccessibleName(TxtNewTeacherCode);
+}
+
+// The texts of the welcome screen, in the current language: when it is made, and with the window's.
+// Its heading tells to wait while the connection is still awaited.
+void TFormDom::showWelcomeTexts()
+{
+    showCaptions(ui->PanelWelcome);
+    ui->LabelFixInfo->setText(ConnectionText(!ui->LabelFixWaitConn->isVisibleTo(ui->PanelWelcome)));
 }
 
 // The texts of the notice panels, in the current language: when they are made, and with the window's.

@@ -32,6 +32,10 @@ bool WriteLines(const QString &path, const QStringList &lines)
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
+    // Rewriting a file that already holds these bytes changes nothing but costs a sync and a rename.
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
+        return true;
     return WriteFileAtomically(path, bytes, Durability::Atomic);
 }
 

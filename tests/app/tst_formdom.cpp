@@ -44,7 +44,7 @@ private Q_SLOTS:
     {
         TFormDom &w = f->start();
         QVERIFY(f->ui().PanelAccess->isVisibleTo(&w));
-        QVERIFY(!f->ui().PanelWelcome->isVisibleTo(&w));
+        QVERIFY(!f->ui().PanelWelcome || !f->ui().PanelWelcome->isVisibleTo(&w));
         QVERIFY(!f->ui().PageControlDomande->isVisibleTo(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Veltro Quizmark CLIENT"));
         QCOMPARE(f->ui().ButtonProva->text(), QStringLiteral("Example TEST"));
@@ -237,6 +237,7 @@ private Q_SLOTS:
     {
         TFormDom &w = f->start();
         auto &ui = f->ui();
+        w.ensureWelcomePanel();
         ui.PanelAccess->hide();
         ui.PanelWelcome->show();
         QCOMPARE(ui.PanelWelcome->width(), 278);
@@ -286,7 +287,7 @@ private Q_SLOTS:
     void everyControlOfTheAccessScreenIsNamed()
     {
         for (quint8 language : {0, 1, 2}) {
-            f->start();
+            f->start().ensureWelcomePanel();
             f->ui().ComboBoxLang->setCurrentIndex(language);
             for (QWidget *panel : {static_cast<QWidget *>(f->ui().PanelAccess), static_cast<QWidget *>(f->ui().PanelWelcome)})
                 for (QWidget *control : panel->findChildren<QWidget *>()) {

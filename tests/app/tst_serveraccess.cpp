@@ -58,7 +58,7 @@ private Q_SLOTS:
         if (error)
             QCOMPARE(ui.LabelErrLocal->text(), TxtIPInvalid);
         QCOMPARE(connecting.count(), connectsTo.isEmpty() ? 0 : 1);
-        QCOMPARE(ui.PanelWelcome->isVisible(), !connectsTo.isEmpty());
+        QCOMPARE(ui.PanelWelcome && ui.PanelWelcome->isVisible(), !connectsTo.isEmpty());
         QCOMPARE(ui.PanelAccess->isVisible(), connectsTo.isEmpty());
         if (connectsTo.isEmpty())
             return;

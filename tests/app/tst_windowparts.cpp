@@ -19,6 +19,7 @@ class WindowPartsTest : public QObject
 
     void showWelcome()
     {
+        f->window->ensureWelcomePanel();
         f->ui().PanelAccess->hide();
         f->ui().PanelWelcome->show();
     }
@@ -77,7 +78,7 @@ private Q_SLOTS:
     // What the program puts on a hidden control before it is first shown is what shows.
     void pictureSetBeforeFirstShowStays()
     {
-        f->start();
+        f->start().ensureWelcomePanel();
         const QPixmap connected(QStringLiteral(":/pictures/CONN.svg"));
         f->ui().TMSFMXImageConnect->setPixmap(connected);
         showWelcome();

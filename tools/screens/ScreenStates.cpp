@@ -8,11 +8,14 @@
 #include "Texts.h"
 #include "TFormDomControls.h"
 
+#include <functional>
+
 namespace {
 
 // The welcome screen as a connected workstation shows it.
 void welcomeScreen(TFormDom &w)
 {
+    w.ensureWelcomePanel();
     w.controls().PanelAccess->hide();
     w.controls().PanelWelcome->show();
     w.controls().LabelFixWaitConn->setText(
@@ -20,18 +23,23 @@ void welcomeScreen(TFormDom &w)
     w.controls().LabelFixInfo->setText(ConnectionText(true));
 }
 
-// Starts the example Test of the language and walks to the first question of the type, confirming
-// the ones before it as they stand.
-void exampleAt(TFormDom &w, ScriptedDialogs &d, int type)
+// Starts the example Test of the language and walks to the first question (by slot) that is wanted,
+// confirming the ones before it as they stand.
+void exampleWhere(TFormDom &w, ScriptedDialogs &d, const std::function<bool(int slot)> &wanted)
 {
     d.answerInput(QStringLiteral("Rossi Anna"));
     w.ButtonProvaClick();
     for (int i = Session().Model.Counts.QuestionCount; i > 0; --i) {
-        if (Session().Model.slot(Client().CurrentQuestion).Type == type)
+        if (wanted(Client().CurrentQuestion))
             break;
         w.ButtonConfermaSaltaClick(1);
     }
     w.TimerRispondiTimer();
+}
+
+void exampleAt(TFormDom &w, ScriptedDialogs &d, int type)
+{
+    exampleWhere(w, d, [type](int slot) { return Session().Model.slot(slot).Type == type; });
 }
 
 // The example Test with a whole-Test limit of ten minutes, one minute left.
@@ -70,6 +78,14 @@ ScreenState question(const char *file, int type)
     return {QLatin1String(file), LanguageEnglish, [type](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, type); }};
 }
 
+// The example Test's question at a slot: the English one has formulas in question 4 and a picture in 5.
+ScreenState questionAt(const char *file, int wantedSlot)
+{
+    return {QLatin1String(file), LanguageEnglish, [wantedSlot](TFormDom &w, ScriptedDialogs &d) {
+                exampleWhere(w, d, [wantedSlot](int slot) { return slot == wantedSlot; });
+            }};
+}
+
 } // namespace
 
 std::vector<ScreenState> ScreenStates()
@@ -95,6 +111,8 @@ std::vector<ScreenState> ScreenStates()
         question("question-ordering.png", Ordering),
         question("question-matching.png", Matching),
         question("question-completion.png", Completion),
+        questionAt("question-formula.png", 4),
+        questionAt("question-picture.png", 5),
         {QStringLiteral("question-it.png"), LanguageItalian, [](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, SingleChoice); }},
         {QStringLiteral("confirm.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &d) {

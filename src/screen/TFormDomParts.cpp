@@ -1,0 +1,208 @@
+// The parts of the window made on first use rather than with it: the welcome screen, the Test screen
+// (its bars, question strip and question pages) and the notice panels. Each is made once, with its
+// handlers, deferred pictures and texts in the current language, and takes the place, stacking and
+// focus order it would have had if made with the window.
+#include "TFormDom.h"
+
+#include "TFormDomControls.h"
+
+#include "ClientState.h"
+#include "HoverZoom.h"
+#include "HtmlText.h"
+#include "OrderingGrid.h"
+#include "QuestionStrip.h"
+#include "ScreenLooks.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Pictures and icons of hidden panels are read when first shown: decoding them (each picture is
+// parsed whole; the brand's lettering needs font faces of its own) is left out of making the panel.
+// The buttons here are all placed by position.
+void deferHiddenPictures(const std::initializer_list<std::pair<QLabel *, const char *>> &pictures,
+                         const std::initializer_list<std::pair<QAbstractButton *, const char *>> &icons)
+{
+    const auto file = [](const char *name) { return QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)); };
+    for (const auto &[label, picture] : pictures)
+        SetPictureWhenShown(label, file(picture));
+    for (const auto &[button, picture] : icons)
+        SetIconWhenShown(button, file(picture));
+}
+
+// The focusable controls within part, in the window's focus chain order.
+std::vector<QWidget *> focusableIn(QWidget *window, const std::function<bool(QWidget *)> &part)
+{
+    std::vector<QWidget *> found;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && part(w))
+            found.push_back(w);
+    return found;
+}
+
+std::function<bool(QWidget *)> withinAny(const std::vector<QWidget *> &parts)
+{
+    return [parts](QWidget *w) {
+        return std::any_of(parts.begin(), parts.end(), [w](QWidget *p) { return p == w || p->isAncestorOf(w); });
+    };
+}
+
+QWidget *chainAfter(QWidget *anchor, const std::vector<QWidget *> &widgets)
+{
+    for (QWidget *w : widgets) {
+        QWidget::setTabOrder(anchor, w);
+        anchor = w;
+    }
+    return anchor;
+}
+
+// Makes the focus chain start with the controls of parts, in the order given: where the chain starts
+// is where focus goes when the window is activated with no control focused, and the parts made
+// later would otherwise join the chain's end.
+QWidget *chainFirst(QWidget *window, const std::vector<QWidget *> &parts)
+{
+    const Qt::FocusPolicy policy = window->focusPolicy();
+    window->setFocusPolicy(Qt::TabFocus);  // setTabOrder links focusable widgets only
+    QWidget *last = window;
+    for (QWidget *part : parts)
+        last = chainAfter(last, focusableIn(window, withinAny({part})));
+    window->setFocusPolicy(policy);
+    return last;
+}
+
+std::vector<QWidget *> noticePanels(const Ui::TFormDom &ui)
+{
+    return {ui.PanelInfo, ui.PanelQRCode, ui.PanelEsito, ui.PanelEsitoInvio, ui.PanelConferma, ui.PanelWarningGlo};
+}
+
+} // namespace
+
+// The welcome screen is seen only once a connection starts: made then, centred over the window as
+// the access screen is, below the notice panels.
+void TFormDom::ensureWelcomePanel()
+{
+    if (ui->PanelWelcome)
+        return;
+    ui->Ui_TFormDomWelcome::setupUi(this);
+    ui->layoutFormDom->addWidget(ui->PanelWelcome, 0, 0, 5, 1, Qt::AlignCenter);
+    if (ui->PanelInfo)
+        ui->PanelWelcome->stackUnder(ui->PanelInfo);
+    deferHiddenPictures({{ui->TMSFMXImageConnect, "DISCONN"}},
+                        {{ui->ButtonRichiedi, "RequestTest"}, {ui->ButtonInfoWel, "Menu"}, {ui->ButtonRiinvia, "Recover"},
+                         {ui->ButtonChangeLocalIP, "Server"}, {ui->ButtonQRScan, "QRScan"}, {ui->ButtonClearFiles, "Erase"}});
+    for (QWidget *w : {static_cast<QWidget *>(ui->ButtonRichiedi), static_cast<QWidget *>(ui->ButtonClearFiles),
+                       static_cast<QWidget *>(ui->ButtonRiinvia)})
+        w->setEnabled(false);  // until the server allows them
+    paintQRScanLabel();
+    showToolsMenu();
+    connect(ui->ButtonInfoWel, &QAbstractButton::clicked, this, &TFormDom::ButtonInfoWelClick);
+    connect(ui->ButtonChangeLocalIP, &QAbstractButton::clicked, this, &TFormDom::ButtonChangeLocalIPClick);
+    connect(ui->ButtonExpand, &QAbstractButton::clicked, this, &TFormDom::ButtonExpandClick);
+    connect(ui->ButtonRichiedi, &QAbstractButton::clicked, this, &TFormDom::ButtonRichiediClick);
+    connect(ui->ButtonQRScan, &QAbstractButton::clicked, this, &TFormDom::ButtonQRScanClick);
+    connect(ui->ButtonClearFiles, &QAbstractButton::clicked, this, &TFormDom::ButtonClearFilesClick);
+    makeClickable(ui->LabelInfo, &TFormDom::ButtonInfoWelClick);
+    makeClickable(ui->LabelChangeIP, &TFormDom::ButtonChangeLocalIPClick);
+    showWelcomeTexts();
+}
+
+// The bars around the question pages go into the window's grid, under the overlay that covers the
+// window outside a Test, as they stood when made with the window.
+void TFormDom::makeTestBars()
+{
+    ui->Ui_TFormDomTestBars::setupUi(this);
+    const std::pair<QWidget *, int> rows[] = {
+        {ui->LayoutTestInfo, 0}, {ui->PanelTextIstruz, 2}, {ui->PanelNav, 3}, {ui->TMSFMXGridDomande, 4}};
+    for (const auto &[bar, row] : rows) {
+        ui->layoutFormDom->addWidget(bar, row, 0);
+        bar->stackUnder(ui->RectangleOverlay);
+    }
+    ui->PanelIMG->stackUnder(ui->RectangleOverlay);
+    ui->PanelIMG->show();  // the picture panel stands over the navigation bar; the run places it
+    deferHiddenPictures({{ui->ImageConn, "DISCONN"}, {ui->ImageTextIstruz, "Instruction"}}, {{ui->BitBtnRispondi, "OK"}});
+    connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TFormDom::BitBtnRispondiClick);
+    connect(ui->ButtonMobileChiudi, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
+
+    m_zoom = new HoverZoom(this);
+    m_zoom->setPicture(ui->PanelIMG, ui->ImageIMG, ui->PanelNav);
+    m_zoom->setInstructionIcon(ui->ImageTextIstruz, ui->PanelTextIstruz);
+    m_strip = new QuestionStrip(ui->TMSFMXGridDomande, this);
+    connect(m_strip, &QuestionStrip::slotChosen, this, &TFormDom::SelectQuestion);
+}
+
+// The Test screen holds most of the window's controls and is not seen before a Test starts: it is
+// made then, with its tables, handlers and texts, instead of with the window.
+void TFormDom::ensureTestScreen()
+{
+    if (ui->TabSheetEI)
+        return;
+    ensureNoticePanels();  // a running Test reaches its notices without asking
+    makeTestBars();
+    ui->Ui_TFormDomPages::setupUi(ui->PageControlDomande);
+    // After the notices, the Test screen from top to bottom: the heading, the page, the Answer button,
+    // the strip.
+    std::vector<QWidget *> order = noticePanels(*ui);
+    order.insert(order.end(), {ui->LayoutTestInfo, ui->PageControlDomande, ui->PanelTextIstruz, ui->PanelNav,
+                               ui->TMSFMXGridDomande});
+    chainFirst(this, order);
+    fillControlTables();
+    for (QWidget *panel : {ui->PanelRispEI, ui->PanelEscl, ui->PanelAbb, ui->PanelParole})
+        panel->installEventFilter(this);
+    std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());
+    options.insert(options.end(), ChoiceSwitches.begin(), ChoiceSwitches.end());
+    options.insert(options.end(), {ui->RadioButtonV, ui->RadioButtonF});
+    for (QCheckBox *box : options)
+        connect(box, &QAbstractButton::clicked, this, [this, box] { ColoraVoce(box); });
+    connect(ui->BitBtnInserisci, &QAbstractButton::clicked, this, &TFormDom::BitBtnInserisciClick);
+    // Enter in a keyword field moves on to the next one, then to Insert.
+    for (QLineEdit *edit : KeywordEdits)
+        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    // A clear button's icon loads every image format plugin: only once the keywords are seen.
+    WhenFirstShown(ui->PanelParole, [this] {
+        for (QLineEdit *edit : KeywordEdits)
+            edit->setClearButtonEnabled(true);
+    });
+
+    for (QWidget *box : {static_cast<QWidget *>(ui->PanelDomEI), static_cast<QWidget *>(ui->PanelPropVF),
+                         static_cast<QWidget *>(ui->PanelDomCOM), static_cast<QWidget *>(ui->PanelTestoCOM)})
+        m_zoom->addTextBox(box);
+    for (QScrollArea *box : ChoicePanels)
+        m_zoom->addTextBox(box);
+    // Formula pictures are the only pictures the question's texts can show.
+    for (HtmlText *text : ui->PageControlDomande->findChildren<HtmlText *>())
+        text->setPictures(m_formulas.byName());
+    static_cast<OrderingGrid *>(ui->TMSFMXGridAO)->setPictures(m_formulas.byName());
+    MostraTestiControlli();
+}
+
+// The panels laid over the window (information, QR scan, result, sending, confirm, warning) are
+// made, hidden, on first need: with their handlers, deferred pictures and texts. Made after the
+// window's other controls, they stack above them, as designed.
+void TFormDom::ensureNoticePanels()
+{
+    if (ui->PanelInfo)
+        return;
+    ui->Ui_TFormDomNotices::setupUi(this);
+    chainFirst(this, noticePanels(*ui));
+    deferHiddenPictures({{ui->ImageBrand, "Brand"}},
+                        {{ui->ButtonChiudiInfo, "Close"}, {ui->ButtonCloseQRScan, "Close"}, {ui->ButtonInvia, "Send"},
+                         {ui->ButtonChiudi, "Close"}, {ui->ButtonConferma, "Validate"}, {ui->ButtonSalta, "Skip"},
+                         {ui->ButtonAnnulla, "Cancel"}, {ui->ButtonOKWarn, "OK"}});
+    ui->ProgressBarRiinvio->setRange(0, 2);
+    ui->ProgressBarRiinvio->hide();
+    ui->AniIndicatorServer->setEnabled(false);
+    ui->AniIndicatorServer->hide();
+    connect(ui->ButtonChiudi, &QPushButton::clicked, this, &TFormDom::Chiudi);
+    connect(ui->ButtonChiudiInfo, &QAbstractButton::clicked, this, &TFormDom::ButtonChiudiInfoClick);
+    makeClickable(ui->ImageBrand, &TFormDom::ImageBrandClick);
+    for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
+        connect(b, &QAbstractButton::clicked, this, [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
+    connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, &TFormDom::HideWarningGlo);
+    connect(ui->ButtonInvia, &QAbstractButton::clicked, this, &TFormDom::ButtonInviaClick);
+    showNoticeTexts();
+}
