@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QtMath>
 
 HtmlText::HtmlText(QWidget *parent)
@@ -132,6 +133,18 @@ void HtmlText::layOutFor(int width) const
 void HtmlText::relayout()
 {
     m_heights.clear();
-    updateGeometry();
+    // Told of a new size hint, a scroll area lays its widget out again, and the style sheet makes
+    // measuring its scroll bars costly. A text that still fits the area it fills would keep its size.
+    if (!fitsItsScrollArea())
+        updateGeometry();
     update();
+}
+
+bool HtmlText::fitsItsScrollArea() const
+{
+    const QWidget *viewport = parentWidget();
+    const auto *area = viewport ? qobject_cast<const QScrollArea *>(viewport->parentWidget()) : nullptr;
+    return area && area->viewport() == viewport && area->widget() == this && area->widgetResizable()
+           && !area->verticalScrollBar()->isVisibleTo(area) && size() == viewport->size()
+           && heightForWidth(width()) <= height();
 }

@@ -54,6 +54,9 @@ private:
     void layOutFor(int width) const;
     // The text, its pictures or its spacing changed: heights measured so far no longer hold.
     void relayout();
+    // Whether the text fills a scroll area, no scroll bar showing, and fits it at the width it has:
+    // the area would then leave its size as it is.
+    bool fitsItsScrollArea() const;
 
     RegisteredPicturesDocument *m_document;
     QString m_html;

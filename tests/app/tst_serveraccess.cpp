@@ -67,6 +67,7 @@ private Q_SLOTS:
         QCOMPARE(ReadFirstLine(Client().NetLocalFilePath), connectsTo);  // what was typed is kept
         QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId + QStringLiteral(" on connection to ") + connectsTo
                                                   + QStringLiteral(":6573"));
+        QCOMPARE(ui.LabelFixInfo->text(), TxtWaitConnection);  // not yet connected
         QVERIFY(!ui.AniIndicatorWaitUpd->isHidden());
         QVERIFY(ui.ButtonChangeLocalIP->isEnabled());
         QVERIFY(ui.ButtonQRScan->isEnabled());
