@@ -5,11 +5,11 @@
 #include "Placeholders.h"
 #include "ScreenLooks.h"
 #include "StartUp.h"
+#include "SvgIcon.h"
 #include "TFormDom.h"
 #include "Texts.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWidget &window)> &windowShown)
@@ -27,7 +27,7 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
     }
 
     initScreenResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/AppIcon.svg")));
+    QApplication::setWindowIcon(SvgIcon(PictureFile(QStringLiteral("AppIcon"))));
     app.setStyleSheet(screenStyleSheet());
     TFormDom window(dialogs);
     window.show();

@@ -1,9 +1,7 @@
 #include "ScreenLooks.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QFile>
-#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QStyle>
@@ -95,10 +93,3 @@ void SetPictureWhenShown(QLabel *label, const QString &file)
     });
 }
 
-void SetIconWhenShown(QAbstractButton *button, const QString &file)
-{
-    WhenFirstShown(button, [button, file] {
-        if (button->icon().isNull())  // an icon set since by the program stays
-            button->setIcon(QIcon(file));
-    });
-}

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-class QAbstractButton;
 class QLabel;
 class QWidget;
 
@@ -35,6 +34,3 @@ void WhenFirstShown(QWidget *widget, std::function<void()> work);
 // The picture of label, read from file once the label is first shown.
 void SetPictureWhenShown(QLabel *label, const QString &file);
 
-// The icon of button, read from file once the button is first shown. Only for buttons placed by
-// position: an icon changes a button's size hint, which a layout would follow a moment late.
-void SetIconWhenShown(QAbstractButton *button, const QString &file);

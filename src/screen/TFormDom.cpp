@@ -6,6 +6,7 @@
 #include "EnterPressesButtons.h"
 #include "Identity.h"
 #include "ScreenLooks.h"
+#include "SvgIcon.h"
 #include "TestSession.h"
 #include "Texts.h"
 
@@ -23,6 +24,8 @@ TFormDom::TFormDom(Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFormDom>()), m_dialogs(dialogs)
 {
     ui->Ui_TFormDomWindow::setupUi(this);
+    SetSvgIcons(this);
+    showLanguageFlags();
     FormCreate();
 }
 
@@ -67,6 +70,14 @@ void TFormDom::FormCreate()
     ui->LabelErrRemote->hide();
     c.ServerIP = NoServerAddress;
     setMinimumToScreen();
+}
+
+// The language box shows each language with its flag, in the order of its items.
+void TFormDom::showLanguageFlags()
+{
+    const char *const flags[] = {"Flag_EN", "Flag_IT", "Flag_BR"};
+    for (int i = 0; i < ui->ComboBoxLang->count() && i < int(std::size(flags)); ++i)
+        ui->ComboBoxLang->setItemIcon(i, SvgIcon(PictureFile(QLatin1String(flags[i]))));
 }
 
 void TFormDom::fillControlTables()

@@ -170,6 +170,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void showLanguageFlags();
     void fillControlTables();
     void connectHandlers();
     void connectApplicationEvents();

@@ -6,10 +6,10 @@
 #include "Fades.h"
 #include "SettingsFiles.h"
 #include "Fields.h"
+#include "SvgIcon.h"
 #include "Texts.h"
 
 #include <QDesktopServices>
-#include <QIcon>
 #include <QLocale>
 #include <QUrl>
 
@@ -43,7 +43,7 @@ void TFormDom::showToolsMenu()
 {
     const bool expanded = Client().MenuExpanded;
     ui->PanelMenu->setVisible(expanded);
-    ui->ButtonExpand->setIcon(QIcon(expanded ? QStringLiteral(":/pictures/Hide.svg") : QStringLiteral(":/pictures/Tools.svg")));
+    ui->ButtonExpand->setIcon(SvgIcon(PictureFile(expanded ? QStringLiteral("Hide") : QStringLiteral("Tools"))));
     ui->PanelWelcome->setFixedWidth(expanded ? 420 : 278);
 }
 

@@ -12,6 +12,7 @@
 #include "OrderingGrid.h"
 #include "QuestionStrip.h"
 #include "ScreenLooks.h"
+#include "SvgIcon.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,17 +23,12 @@
 
 namespace {
 
-// Pictures and icons of hidden panels are read when first shown: decoding them (each picture is
-// parsed whole; the brand's lettering needs font faces of its own) is left out of making the panel.
-// The buttons here are all placed by position.
-void deferHiddenPictures(const std::initializer_list<std::pair<QLabel *, const char *>> &pictures,
-                         const std::initializer_list<std::pair<QAbstractButton *, const char *>> &icons)
+// Pictures of hidden labels are read when first shown: decoding them (each picture is parsed whole;
+// the brand's lettering needs font faces of its own) is left out of making the panel.
+void deferHiddenPictures(const std::initializer_list<std::pair<QLabel *, const char *>> &pictures)
 {
-    const auto file = [](const char *name) { return QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)); };
     for (const auto &[label, picture] : pictures)
-        SetPictureWhenShown(label, file(picture));
-    for (const auto &[button, picture] : icons)
-        SetIconWhenShown(button, file(picture));
+        SetPictureWhenShown(label, PictureFile(QLatin1String(picture)));
 }
 
 // The focusable controls within part, in the window's focus chain order.
@@ -92,9 +88,8 @@ void TFormDom::ensureWelcomePanel()
     ui->layoutFormDom->addWidget(ui->PanelWelcome, 0, 0, 5, 1, Qt::AlignCenter);
     if (ui->PanelInfo)
         ui->PanelWelcome->stackUnder(ui->PanelInfo);
-    deferHiddenPictures({{ui->TMSFMXImageConnect, "DISCONN"}},
-                        {{ui->ButtonRichiedi, "RequestTest"}, {ui->ButtonInfoWel, "Menu"}, {ui->ButtonRiinvia, "Recover"},
-                         {ui->ButtonChangeLocalIP, "Server"}, {ui->ButtonQRScan, "QRScan"}, {ui->ButtonClearFiles, "Erase"}});
+    SetSvgIcons(ui->PanelWelcome);
+    deferHiddenPictures({{ui->TMSFMXImageConnect, "DISCONN"}});
     for (QWidget *w : {static_cast<QWidget *>(ui->ButtonRichiedi), static_cast<QWidget *>(ui->ButtonClearFiles),
                        static_cast<QWidget *>(ui->ButtonRiinvia)})
         w->setEnabled(false);  // until the server allows them
@@ -124,7 +119,9 @@ void TFormDom::makeTestBars()
     }
     ui->PanelIMG->stackUnder(ui->RectangleOverlay);
     ui->PanelIMG->show();  // the picture panel stands over the navigation bar; the run places it
-    deferHiddenPictures({{ui->ImageConn, "DISCONN"}, {ui->ImageTextIstruz, "Instruction"}}, {{ui->BitBtnRispondi, "OK"}});
+    for (QWidget *bar : {ui->LayoutTestInfo, static_cast<QWidget *>(ui->PanelNav)})
+        SetSvgIcons(bar);
+    deferHiddenPictures({{ui->ImageConn, "DISCONN"}, {ui->ImageTextIstruz, "Instruction"}});
     connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TFormDom::BitBtnRispondiClick);
     connect(ui->ButtonMobileChiudi, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
 
@@ -144,6 +141,7 @@ void TFormDom::ensureTestScreen()
     ensureNoticePanels();  // a running Test reaches its notices without asking
     makeTestBars();
     ui->Ui_TFormDomPages::setupUi(ui->PageControlDomande);
+    SetSvgIcons(ui->PageControlDomande);
     // After the notices, the Test screen from top to bottom: the heading, the page, the Answer button,
     // the strip.
     std::vector<QWidget *> order = noticePanels(*ui);
@@ -189,10 +187,9 @@ void TFormDom::ensureNoticePanels()
         return;
     ui->Ui_TFormDomNotices::setupUi(this);
     chainFirst(this, noticePanels(*ui));
-    deferHiddenPictures({{ui->ImageBrand, "Brand"}},
-                        {{ui->ButtonChiudiInfo, "Close"}, {ui->ButtonCloseQRScan, "Close"}, {ui->ButtonInvia, "Send"},
-                         {ui->ButtonChiudi, "Close"}, {ui->ButtonConferma, "Validate"}, {ui->ButtonSalta, "Skip"},
-                         {ui->ButtonAnnulla, "Cancel"}, {ui->ButtonOKWarn, "OK"}});
+    for (QWidget *panel : noticePanels(*ui))
+        SetSvgIcons(panel);
+    deferHiddenPictures({{ui->ImageBrand, "Brand"}});
     ui->ProgressBarRiinvio->setRange(0, 2);
     ui->ProgressBarRiinvio->hide();
     ui->AniIndicatorServer->setEnabled(false);
