@@ -75,6 +75,19 @@ private Q_SLOTS:
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
     }
 
+    // The language box's list is made when first opened, with the flags at their own size.
+    void languageBoxListShowsTheFlags()
+    {
+        f->start();
+        QComboBox *box = f->ui().ComboBoxLang;
+        for (int i = 0; i < box->count(); ++i)
+            QVERIFY2(!box->itemIcon(i).isNull(), qPrintable(box->itemText(i)));
+        box->showPopup();
+        QCOMPARE(box->view()->iconSize(), QSize(24, 16));
+        QCOMPARE(box->itemIcon(box->currentIndex()).actualSize(box->view()->iconSize()), QSize(24, 16));
+        box->hidePopup();
+    }
+
     // What the program puts on a hidden control before it is first shown is what shows.
     void pictureSetBeforeFirstShowStays()
     {
