@@ -1,12 +1,15 @@
 // Showing a question with five choices and three formula pictures, against setting the same final
 // rich text, pictures already registered, into bare QTextDocuments. A question is measured shown
-// again (ShowQuestion: its pictures and texts are those already shown) and shown for the first time
-// (ShowNewQuestion: two questions alike but for their words and pictures, shown in turn, so nothing
-// done for one serves the other), either cold, nothing prepared ahead, or once the run's background
-// preparation has decoded its pictures (ShowPreparedQuestion: the preparation is started afresh and
-// waited for outside the timing, as it runs while the student reads the question before). All
-// include the events that showing posts (the scroll areas fitting their texts), as the event loop
-// handles them before painting.
+// again (ShowQuestion: its pictures and texts are those already shown) and shown for the first time:
+// two questions alike but for their words and pictures, shown in turn, so that nothing done for one
+// serves the other, with the run's pictures decoded in the background beforehand
+// (ShowPreparedQuestionsInTurn); once the run's preparation has decoded the pictures and, with them,
+// laid the next question's texts out (ShowPreparedQuestion: the preparation is started afresh and
+// waited for outside the timing, as it runs while the student reads the question before); and cold,
+// nothing prepared (ShowNewQuestion, as only the first question of a run is). The cold showing
+// decodes its pictures, which the reference is given decoded: it is printed for information, with no
+// limit. All include the events that showing posts (the scroll areas fitting their texts), as the
+// event loop handles them before painting.
 #include "DisplayText.h"
 #include "FormulaPictures.h"
 #include "RatioMain.h"
@@ -200,7 +203,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status = RunWithRatios(argc, argv, {{"ShowQuestion", "SetFinalRichText", 1.5, {}}, {"ShowNewQuestion", "SetFinalRichText", 1.5, {}},
+    const int status = RunWithRatios(argc, argv, {{"ShowQuestion", "SetFinalRichText", 1.5, {}}, {"ShowNewQuestion", "SetFinalRichText", 0, {}},
                                                          {"ShowPreparedQuestion", "SetFinalRichText", 1.5, {}},
                                                          {"ShowPreparedQuestionsInTurn", "SetFinalRichText", 1.5, {}}});
     shared.reset();

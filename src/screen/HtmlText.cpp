@@ -10,12 +10,34 @@
 #include <QScrollBar>
 #include <QtMath>
 
-HtmlText::HtmlText(QWidget *parent)
-    : QWidget(parent), m_document(new RegisteredPicturesDocument(this))
+namespace {
+
+RegisteredPicturesDocument *newDocument(QWidget *owner)
 {
-    m_document->setDocumentMargin(0);
-    m_document->setDefaultFont(font());
-    m_document->setUndoRedoEnabled(false);
+    auto *document = new RegisteredPicturesDocument(owner);
+    document->setDocumentMargin(0);
+    document->setDefaultFont(owner->font());
+    document->setUndoRedoEnabled(false);
+    return document;
+}
+
+// Sets html into document laid out at textWidth.
+void layOut(RegisteredPicturesDocument *document, const QString &html, int textWidth)
+{
+    // Setting the text lays it out at once: first give it the width it is shown at, so that this
+    // layout is its only one.
+    if (document->textWidth() != textWidth) {
+        document->clear();  // the old text is not laid out again at the new width
+        document->setTextWidth(textWidth);
+    }
+    document->setHtml(html);
+}
+
+}  // namespace
+
+HtmlText::HtmlText(QWidget *parent)
+    : QWidget(parent), m_document(newDocument(this)), m_ahead{newDocument(this)}
+{
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -27,19 +49,37 @@ void HtmlText::setHtml(const QString &html)
     RegisteredPicturesDocument::Identities pictures = m_document->pictureIdentities();
     if (html == m_html && pictures == m_shownPictures)
         return;
+    if (!showLaidOutAhead(html, pictures)) {
+        layOut(m_document, html, textWidthFor(width()));
+        // A screen reader reads the text as the student sees it.
+        setAccessibleName(m_document->toPlainText().simplified());
+    }
+    m_ahead.ready = false;
     m_html = html;
     m_shownPictures = std::move(pictures);
-    // Setting the text lays it out at once: first give it the width it is shown at, so that this
-    // layout is its only one.
-    const int textWidth = textWidthFor(width());
-    if (m_document->textWidth() != textWidth) {
-        m_document->clear();  // the old text is not laid out again at the new width
-        m_document->setTextWidth(textWidth);
-    }
-    m_document->setHtml(html);
-    // A screen reader reads the text as the student sees it.
-    setAccessibleName(m_document->toPlainText().simplified());
     relayout();
+}
+
+void HtmlText::layOutAhead(const QString &html, const QHash<QString, QImage> *pictures)
+{
+    m_ahead.document->setPictures(pictures);
+    layOut(m_ahead.document, html, textWidthFor(width()));
+    m_ahead.pictures = m_ahead.document->pictureIdentities();
+    // Picture sizes were taken: from now on it names the pictures the shown text does.
+    m_ahead.document->setPictures(m_document->pictures());
+    m_ahead.html = html;
+    m_ahead.accessibleName = m_ahead.document->toPlainText().simplified();
+    m_ahead.ready = true;
+}
+
+bool HtmlText::showLaidOutAhead(const QString &html, const RegisteredPicturesDocument::Identities &pictures)
+{
+    // Laid out for another width, it is laid out again when measured, which still spares making it.
+    if (!m_ahead.ready || m_ahead.html != html || m_ahead.pictures != pictures)
+        return false;
+    std::swap(m_document, m_ahead.document);
+    setAccessibleName(m_ahead.accessibleName);
+    return true;
 }
 
 QString HtmlText::plainText() const
@@ -50,6 +90,7 @@ QString HtmlText::plainText() const
 void HtmlText::setPictures(const QHash<QString, QImage> *pictures)
 {
     m_document->setPictures(pictures);
+    m_ahead.document->setPictures(pictures);
     m_shownPictures = m_document->pictureIdentities();
     // Picture sizes were taken when the text was laid out: lay it out again.
     m_document->setHtml(m_html);
@@ -113,6 +154,7 @@ void HtmlText::changeEvent(QEvent *event)
                 OverflowScrollBar::manage(area);
     if (event->type() == QEvent::FontChange) {
         m_document->setDefaultFont(font());
+        m_ahead.document->setDefaultFont(font());
         relayout();
     }
     QWidget::changeEvent(event);

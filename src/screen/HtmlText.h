@@ -9,9 +9,9 @@
 #include <QVarLengthArray>
 #include <QWidget>
 
-#include <utility>
+#include "RegisteredPictures.h"
 
-class RegisteredPicturesDocument;
+#include <utility>
 
 class HtmlText : public QWidget {
     Q_OBJECT
@@ -24,6 +24,10 @@ public:
     explicit HtmlText(QWidget *parent = nullptr);
 
     void setHtml(const QString &html);
+    // Lays html out ahead of its showing, with the pictures registered now under pictures, while the
+    // text shown stays. A later setHtml of the same text, with the same pictures registered, then shows
+    // this layout instead of making its own; any other setHtml leaves it unused.
+    void layOutAhead(const QString &html, const QHash<QString, QImage> *pictures);
     // The text as shown, without its markup.
     QString plainText() const;
 
@@ -52,6 +56,8 @@ private:
     // Lays the text out for a widget of the given width, unless it already is: every layout shapes
     // the whole text again.
     void layOutFor(int width) const;
+    // Shows the text laid out ahead when it is html with these pictures.
+    bool showLaidOutAhead(const QString &html, const RegisteredPicturesDocument::Identities &pictures);
     // The text, its pictures or its spacing changed: heights measured so far no longer hold.
     void relayout();
     // Whether the text fills a scroll area, no scroll bar showing, and fits it at the width it has:
@@ -59,9 +65,17 @@ private:
     bool fitsItsScrollArea() const;
 
     RegisteredPicturesDocument *m_document;
+    // A text laid out ahead, in a document of its own; used once at most.
+    struct Ahead {
+        RegisteredPicturesDocument *document;
+        QString html;
+        RegisteredPicturesDocument::Identities pictures;
+        QString accessibleName;
+        bool ready = false;
+    } m_ahead;
     QString m_html;
     // The pictures there were when the text was set.
-    QList<std::pair<QString, qint64>> m_shownPictures;
+    RegisteredPicturesDocument::Identities m_shownPictures;
     int m_padding = 0;
     bool m_verticallyCentred = false;
     // Heights found for widget widths since the last change. A scroll area settling asks for the same

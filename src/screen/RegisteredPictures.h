@@ -17,6 +17,7 @@ public:
     // Owned by the caller, which keeps them alive while they are registered; nullptr shows none.
     // Picture sizes are taken when the text is laid out: set the text again after a change.
     void setPictures(const QHash<QString, QImage> *pictures) { m_pictures = pictures; }
+    const QHash<QString, QImage> *pictures() const { return m_pictures; }
     QImage picture(const QString &name) const;
 
     // Each registered picture's name and identity (QImage::cacheKey, which changes with the pixels),

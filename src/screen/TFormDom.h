@@ -205,6 +205,8 @@ private:
     void showKeywordsInPassage(int q, const QStringList &words);
     void setUnderlay(double opacity, bool enabled);
     QString prepare(const QString &text);
+    // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
+    void layOutNextQuestionAhead();
 
     std::unique_ptr<Ui::TFormDom> ui;
     Dialogs &m_dialogs;
@@ -214,6 +216,7 @@ private:
     bool m_relayingOut = false;
     PreparedPictures m_prepared;  // outlives m_formulas, which consults it
     FormulaPictures m_formulas;
+    QTimer m_aheadTimer;  // a while after a question shows, the next one is laid out ahead
     QuestionStrip *m_strip = nullptr;
     HoverZoom *m_zoom = nullptr;
     std::vector<std::pair<QWidget *, void (TFormDom::*)()>> m_clickable;

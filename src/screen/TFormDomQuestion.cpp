@@ -12,6 +12,7 @@
 #include "Texts.h"
 
 #include <QPixmap>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -77,6 +78,33 @@ void appendFormulaTexts(const TestModel &m, const QuestionSlot &slot, QStringLis
     }
 }
 
+// The rich-text controls that show the texts of a question, with those texts, in the order they are
+// shown (which numbers the formula pictures).
+using ShownTexts = QVarLengthArray<std::pair<HtmlText *, const QString *>, 1 + MaxChoices>;
+
+ShownTexts shownTexts(Ui::TFormDom &ui, const std::array<HtmlText *, MaxChoices> &choiceControls,
+                      const TestModel &m, const QuestionSlot &slot)
+{
+    const int q = slot.FamilyIndex;
+    switch (slot.Type) {
+    case SingleChoice:
+    case MultipleChoice: {
+        const ChoiceQuestion &r = m.choiceQuestion(q);
+        ShownTexts texts{{ui.HTMLTextDomEI, &r.Text}};
+        for (int j = 1; j <= std::min<int>(r.ChoiceCount, MaxChoices); ++j)
+            texts.append({choiceControls[j - 1], &r.Choices[r.DisplayOrder[j - 1] - 1].Text});
+        return texts;
+    }
+    case TrueFalse: return {{ui.HTMLTextPropVF, &m.trueFalseQuestion(q).Text}};
+    case Ordering:
+    case Matching: return {{ui.HTMLTextDomORD, &m.sequenceQuestion(q).Text}};
+    default: return {{ui.HTMLTextDomCOM, &m.completionQuestion(q).Text}};
+    }
+}
+
+// Time for the question shown to be painted before the next one is laid out ahead.
+constexpr int AheadDelayMs = 100;
+
 } // namespace
 
 void TFormDom::prepareFormulaPictures(int fromSlot)
@@ -87,7 +115,28 @@ void TFormDom::prepareFormulaPictures(int fromSlot)
     for (int k = 1; k <= n; ++k)
         appendFormulaTexts(m, m.slot((fromSlot + k - 1) % n + 1), texts);
     m_formulas.consultPrepared(m_prepared.pictures());
+    m_aheadTimer.setSingleShot(true);
+    m_aheadTimer.setInterval(AheadDelayMs);
+    connect(&m_aheadTimer, &QTimer::timeout, this, &TFormDom::layOutNextQuestionAhead, Qt::UniqueConnection);
+    connect(&m_prepared, &PreparedPictures::finished, this, &TFormDom::layOutNextQuestionAhead, Qt::UniqueConnection);
     m_prepared.start(texts);
+}
+
+void TFormDom::layOutNextQuestionAhead()
+{
+    const TestModel &m = Session().Model;
+    const int n = m.Counts.QuestionCount;
+    const int current = Client().CurrentQuestion;
+    // Only with every picture prepared: the pictures decoded here would not be those shown.
+    if (!m_prepared.isFinished() || n < 2 || current < 1 || current > n)
+        return;
+    const QuestionSlot slot = m.slot(current % n + 1);
+    if (FamilyOfType(slot.Type) < 0)
+        return;
+    FormulaPictures pictures;
+    pictures.consultPrepared(m_prepared.pictures());
+    for (const auto &[control, text] : shownTexts(*ui, ChoiceTextControls, m, slot))
+        control->layOutAhead(MarkupToRichText(PrepareDisplayText(*text, pictures)), pictures.byName());
 }
 
 // A text of the question as the rich-text controls show it; its formulas join the question's pictures.
@@ -111,24 +160,11 @@ void TFormDom::CaricaDomanda()
     ui->PageControlDomande->setCurrentWidget(pageOf(*ui, slot.Type));
     // The instruction first: its band can grow, and the answer controls are laid out in what is left.
     ui->StaticTextIstruz->setText(FillPlaceholders(InstructionText(slot.Type), {instructionArgument(s.Model, slot)}));
-    const int q = slot.FamilyIndex;
-    switch (slot.Type) {
-    case SingleChoice:
-    case MultipleChoice: {
-        const ChoiceQuestion &r = s.Model.choiceQuestion(q);
-        ui->HTMLTextDomEI->setHtml(prepare(r.Text));
-        for (int j = 1; j <= r.ChoiceCount; ++j)
-            ChoiceTextControls[j - 1]->setHtml(prepare(r.Choices[r.DisplayOrder[j - 1] - 1].Text));
-        break;
-    }
-    case TrueFalse: ui->HTMLTextPropVF->setHtml(prepare(s.Model.trueFalseQuestion(q).Text)); break;
-    case Ordering:
-    case Matching: ui->HTMLTextDomORD->setHtml(prepare(s.Model.sequenceQuestion(q).Text)); break;
-    default: {
-        CompletionQuestion &r = s.Model.CompletionQuestions[q - 1];
-        ui->HTMLTextDomCOM->setHtml(prepare(r.Text));
+    for (const auto &[control, text] : shownTexts(*ui, ChoiceTextControls, s.Model, slot))
+        control->setHtml(prepare(*text));
+    if (slot.Type == Completion) {
+        CompletionQuestion &r = s.Model.CompletionQuestions[slot.FamilyIndex - 1];
         r.CompletionText = SanitiseMarkup(r.CompletionText);
-    }
     }
     CaricaScelte();
     c.FormulaPictureCount = quint8(m_formulas.count());
@@ -151,4 +187,6 @@ void TFormDom::CaricaDomanda()
         TimerDomanda.start();
     else
         TimerDomanda.stop();
+    if (m_prepared.isFinished())  // else the next question is laid out ahead when the pictures are
+        m_aheadTimer.start();
 }

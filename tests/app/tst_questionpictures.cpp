@@ -73,6 +73,16 @@ QList<QColor> shownColours(const TFormDom &w)
     return colours;
 }
 
+// The looks of the texts of the choice question on screen, once the event loop has fitted them.
+QList<QImage> choiceTextLooks(Ui::TFormDom &ui)
+{
+    QCoreApplication::sendPostedEvents();
+    QList<QImage> looks;
+    for (QWidget *text : {ui.HTMLTextDomEI, ui.HTMLTextRispEI_A, ui.HTMLTextRispEI_B, ui.HTMLTextRispEI_C})
+        looks << text->grab().toImage();
+    return looks;
+}
+
 } // namespace
 
 class QuestionPicturesTest : public QObject
@@ -111,6 +121,35 @@ private Q_SLOTS:
                 QCOMPARE(shown, DecodeFormulaPicture(source));
             }
         }
+    }
+
+    // Once the pictures are prepared, the question after the one on screen is laid out ahead; it shows
+    // as in a window that lays it out on the spot: its texts in their order, each picture in its place.
+    void nextQuestionLaidOutAheadShowsAsOnTheSpot()
+    {
+        QList<QImage> looks[2];
+        for (const bool ahead : {true, false}) {
+            TFormDom &w = f->start();
+            loadTest(FirstColours);
+            // The second question another choice question, so that the choice page shows the first
+            // one before, laid out on the spot.
+            TestModel &m = Session().Model;
+            m.Header.FamilyCounts[0] = 2;
+            m.QuestionSlots[1] = {2, SingleChoice};
+            m.ChoiceQuestions[1] = m.ChoiceQuestions[0];
+            m.ChoiceQuestions[1].Text = "Which else? " + block(Qt::darkRed) + " or " + block(Qt::darkBlue);
+            m.ChoiceQuestions[1].Choices[1].Text = "those " + block(Qt::darkYellow);
+            w.StartRun(1, false);
+            if (ahead)
+                waitForPreparation(w);
+            else
+                w.preparedPictures().discard();
+            QTest::qWait(50);  // the first question's page settles alike in both windows
+            w.SelectQuestion(2);
+            QCOMPARE(shownColours(w), (QList<QColor>{Qt::darkRed, Qt::darkBlue, FirstColours[1], Qt::darkYellow}));
+            looks[ahead] = choiceTextLooks(f->ui());
+        }
+        QCOMPARE(looks[true], looks[false]);
     }
 
     // Another Test in the same window: its preparation replaces the first one's, and a question of it

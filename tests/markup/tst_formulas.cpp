@@ -104,6 +104,16 @@ private Q_SLOTS:
         QCOMPARE(stretched.pixelColor(7, 2), QColor(0, 0, 255));
         QVERIFY(stretched.pixelColor(0, 2).alpha() < 255);
 
+        // Whatever the decoder gave, the copy is premultiplied and keeps transparency.
+        QImage indexed(2, 1, QImage::Format_Indexed8);
+        indexed.setColorTable({qRgba(0, 0, 0, 0), qRgb(0, 128, 0)});
+        indexed.setPixel(0, 0, 0);
+        indexed.setPixel(1, 0, 1);
+        for (const QImage &copy : {same, stretched, CopyPicture(indexed, 2, 1)})
+            QCOMPARE(copy.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(CopyPicture(indexed, 2, 1).pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(CopyPicture(indexed, 2, 1).pixelColor(1, 0), QColor(0, 128, 0));
+
         QVERIFY(CopyPicture(QImage(), 2, 2).isNull());
         QVERIFY(CopyPicture(source, 0, 1).isNull());
     }

@@ -29,6 +29,35 @@ bool showsRed(HtmlText &text)
     return false;
 }
 
+// Counts the layout requests that reach a widget.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+// A text in a shown scroll area that fits the text to its width, as the question's texts are.
+struct TextInScrollArea {
+    QScrollArea area;
+    HtmlText *text = new HtmlText;
+
+    TextInScrollArea()
+    {
+        area.setWidgetResizable(true);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setWidget(text);
+        area.resize(300, 120);
+        area.show();
+    }
+};
+
 }  // namespace
 
 class TestHtmlText : public QObject {
@@ -153,19 +182,65 @@ private Q_SLOTS:
         QVERIFY(showsRed(text));
     }
 
+    // A text laid out ahead shows exactly as the same text set on the spot, whatever changed between.
+    void laidOutAheadShowsAsOnTheSpot_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("wider") << 1;
+        QTest::newRow("other picture registered") << 2;
+        QTest::newRow("larger font") << 3;
+        QTest::newRow("another text shown between") << 4;
+        QTest::newRow("laid out with other pictures") << 5;
+    }
+
+    void laidOutAheadShowsAsOnTheSpot()
+    {
+        QFETCH(int, change);
+        const QString html = QStringLiteral("Which <B>one</B> holds? <img src=\"EQUA_0\"> or <I>neither</I>, "
+                                            "said at the end of a line that wraps");
+        QHash<QString, QImage> pictures{{QStringLiteral("EQUA_0"), filled(40, 30, Qt::blue)}};
+        HtmlText ahead;
+        ahead.setPictures(&pictures);
+        ahead.resize(200, 150);
+        ahead.setHtml(QStringLiteral("The question before"));
+        {
+            // Laid out with pictures of its own, gone before the text shows: the same ones, or others.
+            const QHash<QString, QImage> own =
+                change == 5 ? QHash<QString, QImage>{{QStringLiteral("EQUA_0"), filled(40, 90, Qt::red)}} : pictures;
+            ahead.layOutAhead(html, &own);
+        }
+        QFont larger = ahead.font();
+        larger.setPixelSize(30);
+        switch (change) {
+        case 1: ahead.resize(320, 150); break;
+        case 2: pictures[QStringLiteral("EQUA_0")] = filled(40, 90, Qt::red); break;
+        case 3: ahead.setFont(larger); break;
+        case 4: ahead.setHtml(QStringLiteral("Another question")); break;
+        default: break;
+        }
+        ahead.setHtml(html);
+
+        HtmlText onTheSpot;
+        onTheSpot.setPictures(&pictures);
+        onTheSpot.setFont(ahead.font());
+        onTheSpot.resize(ahead.size());
+        onTheSpot.setHtml(html);
+        QCOMPARE(ahead.plainText(), onTheSpot.plainText());
+        QCOMPARE(ahead.accessibleName(), onTheSpot.accessibleName());
+        QCOMPARE(ahead.heightForWidth(ahead.width()), onTheSpot.heightForWidth(ahead.width()));
+        QCOMPARE(ahead.grab().toImage(), onTheSpot.grab().toImage());
+    }
+
     // In a scroll area the scroll bar shows only while the text does not fit, and then the text is
     // laid out beside it.
     void scrollBarOnlyWhenTheTextOverflows()
     {
-        QScrollArea area;
-        area.setWidgetResizable(true);
-        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        auto *text = new HtmlText;
-        area.setWidget(text);
-        area.resize(300, 120);
-        area.show();
+        TextInScrollArea shown;
+        QScrollArea &area = shown.area;
+        HtmlText *text = shown.text;
         const QString line = QStringLiteral("A line of words that wraps. ");
-        for (const int lines : {1, 40, 2, 60, 0}) {
+        for (const int lines : {1, 3, 40, 2, 1, 60, 0}) {
             text->setHtml(line.repeated(lines));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const bool overflows = text->heightForWidth(area.maximumViewportSize().width())
@@ -173,6 +248,8 @@ private Q_SLOTS:
             QCOMPARE(area.verticalScrollBar()->isVisible(), overflows);
             QCOMPARE(text->width(), area.viewport()->width());
             QVERIFY(text->height() >= text->heightForWidth(text->width()));
+            if (!overflows)
+                QCOMPARE(text->height(), area.viewport()->height());
         }
         text->setHtml(line.repeated(4));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -181,6 +258,26 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(area.verticalScrollBar()->isVisible());
         QCOMPARE(text->width(), area.viewport()->width());
+    }
+
+    // A text that fits its area as the one before did leaves the area alone; one that no longer fits,
+    // or no longer overflows, has the area lay it out again.
+    void fittingTextAsksForNoLayout()
+    {
+        TextInScrollArea shown;
+        QScrollArea &area = shown.area;
+        HtmlText *text = shown.text;
+        const QString line = QStringLiteral("A line of words that wraps. ");
+        text->setHtml(line);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        LayoutRequests requests(area.viewport());
+        const std::pair<int, int> steps[] = {{2, 0}, {1, 0}, {40, 1}, {30, 1}, {1, 1}};
+        for (const auto &[lines, expected] : steps) {
+            requests.count = 0;
+            text->setHtml(line.repeated(lines));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCOMPARE(requests.count, expected);
+        }
     }
 
 private:

@@ -158,6 +158,10 @@ QImage CopyPicture(const QImage &picture, int width, int height)
 {
     if (picture.isNull() || width <= 0 || height <= 0)
         return {};
+    // At its own size the drawing is a conversion; a painter would also leave its engine with the copy,
+    // which costs again when the copy goes.
+    if (picture.size() == QSize(width, height) && picture.devicePixelRatio() == 1)
+        return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage copy(width, height, QImage::Format_ARGB32_Premultiplied);
     copy.fill(Qt::transparent);
     QPainter painter(&copy);
