@@ -32,8 +32,11 @@ public:
 int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits)
 {
     bool enforce = false;
-    std::vector<char *> args;
-    for (int i = 0; i < argc; ++i) {
+    // Repetitions of all benchmarks run interleaved: a figure and its reference see the same load
+    // on a busy machine. A later flag of the caller's still wins.
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> args{argv[0], interleaved};
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--enforce-limits") == 0)
             enforce = true;
         else

@@ -1,6 +1,6 @@
 // A benchmark main that runs every benchmark in one process, then prints each measured figure
 // against its reference: "NAME / REFERENCE: ratio (limit L)". Exits 1 when a ratio is over its limit
-// and the run was asked to enforce limits (--enforce-limits).
+// and the run was asked to enforce limits (--enforce-limits). Repetitions run randomly interleaved.
 #pragma once
 
 #include <benchmark/benchmark.h>

@@ -76,7 +76,7 @@ void ClientFirstWindow(benchmark::State &state)
 
 } // namespace
 
-// Short repetitions, run interleaved (see main): both sides see the same load on a busy machine.
+// Short repetitions, run interleaved: both sides see the same load on a busy machine.
 BENCHMARK(MinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(ClientFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(10)
@@ -89,10 +89,7 @@ int main(int argc, char **argv)
     setenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit().constData(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("QT_QPA_PLATFORMTHEME");
-    std::vector<char *> args(argv, argv + argc);
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleaved);  // a later flag of the caller's still wins
-    return RunWithRatios(int(args.size()), args.data(),
+    return RunWithRatios(argc, argv,
                          {{"ClientFirstWindow", "MinimalQtWindow", 1.5, ""},
                           {"ClientFirstWindow", "MinimalQtWindow", 1.5, "peak_KiB"}});
 }

@@ -150,7 +150,7 @@ BENCHMARK(SaveAnswersFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repor
 int main(int argc, char **argv)
 {
     return RunWithRatios(argc, argv,
-                         {{"LoadMaximalTest", "ReadTestFileBytes", 2.0},
-                          {"SaveAnswersFile", "WriteAnswersSizedFileSynced", 1.5},
-                          {"SaveAnswersFile", "WriteAnswersSizedFile", 0}});
+                         {{"LoadMaximalTest", "ReadTestFileBytes", 2.0, {}},
+                          {"SaveAnswersFile", "WriteAnswersSizedFileSynced", 1.5, {}},
+                          {"SaveAnswersFile", "WriteAnswersSizedFile", 0, {}}});
 }
