@@ -6,7 +6,6 @@
 
 #include "TFormDomControls.h"
 
-#include "ClientState.h"
 #include "HoverZoom.h"
 #include "HtmlText.h"
 #include "OrderingGrid.h"
