@@ -42,6 +42,8 @@ void TFormDom::FormCreate()
     TimerAlive.setInterval(5000);
     TimerRispondi.setInterval(2000);
     TimerSalvaTemp.setInterval(30000);
+    m_aheadTimer.setSingleShot(true);
+    m_aheadTimer.setInterval(100);  // time for the question shown to be painted first
 
     c.GridSelecting = 0;
     c.NoServerSession = 1;
@@ -128,6 +130,8 @@ void TFormDom::connectTestScreen()
     connect(&TimerDomanda, &QTimer::timeout, this, &TFormDom::TimerDomandaTimer);
     connect(&TimerRispondi, &QTimer::timeout, this, &TFormDom::TimerRispondiTimer);
     connect(&TimerSalvaTemp, &QTimer::timeout, this, &TFormDom::TimerSalvaTempTimer);
+    connect(&m_aheadTimer, &QTimer::timeout, this, &TFormDom::layOutNextQuestionAhead);
+    connect(&m_prepared, &PreparedPictures::finished, this, &TFormDom::layOutNextQuestionAhead);
     connect(ui->ButtonProva, &QAbstractButton::clicked, this, &TFormDom::ButtonProvaClick);
 }
 

@@ -102,9 +102,6 @@ ShownTexts shownTexts(Ui::TFormDom &ui, const std::array<HtmlText *, MaxChoices>
     }
 }
 
-// Time for the question shown to be painted before the next one is laid out ahead.
-constexpr int AheadDelayMs = 100;
-
 } // namespace
 
 void TFormDom::prepareFormulaPictures(int fromSlot)
@@ -115,10 +112,6 @@ void TFormDom::prepareFormulaPictures(int fromSlot)
     for (int k = 1; k <= n; ++k)
         appendFormulaTexts(m, m.slot((fromSlot + k - 1) % n + 1), texts);
     m_formulas.consultPrepared(m_prepared.pictures());
-    m_aheadTimer.setSingleShot(true);
-    m_aheadTimer.setInterval(AheadDelayMs);
-    connect(&m_aheadTimer, &QTimer::timeout, this, &TFormDom::layOutNextQuestionAhead, Qt::UniqueConnection);
-    connect(&m_prepared, &PreparedPictures::finished, this, &TFormDom::layOutNextQuestionAhead, Qt::UniqueConnection);
     m_prepared.start(texts);
 }
 
