@@ -61,8 +61,8 @@ int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits)
                         suffix.c_str(), ratio);
             continue;
         }
-        std::printf("%s / %s%s: %.2fx (limit %.2fx)%s\n", l.Measured.c_str(), l.Reference.c_str(), suffix.c_str(),
-                    ratio, l.Limit, ratio <= l.Limit ? "" : "  OVER");
+        std::printf("%s / %s%s: %.2fx (limit %.2fx)%s\n", l.Measured.c_str(), l.Reference.c_str(),
+                    suffix.c_str(), ratio, l.Limit, ratio <= l.Limit ? "" : "  OVER");
         within = within && ratio <= l.Limit;
     }
     std::fflush(stdout);

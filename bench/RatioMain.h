@@ -11,8 +11,8 @@
 struct RatioLimit {
     std::string Measured;
     std::string Reference;
-    double Limit;         // 0: printed for information only
-    std::string Counter;  // empty: the real time; else a user counter of both benchmarks
+    double Limit;        // 0: printed for information only
+    std::string Counter; // empty: the real time; else a user counter of both benchmarks
 };
 
 int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits);

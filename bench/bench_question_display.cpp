@@ -10,6 +10,7 @@
 // decodes its pictures, which the reference is given decoded: it is printed for information, with no
 // limit. All include the events that showing posts (the scroll areas fitting their texts), as the
 // event loop handles them before painting.
+#include "ClientState.h"
 #include "DisplayText.h"
 #include "FormulaPictures.h"
 #include "RatioMain.h"
@@ -19,7 +20,6 @@
 #include "StartUp.h"
 #include "TFormDom.h"
 #include "TestSession.h"
-#include "ClientState.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -44,8 +44,8 @@ QString formula(const QColor &colour)
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     image.save(&png, "PNG");
-    return QStringLiteral("[[START FORMULA]]<formula><immagine>") + QString::fromLatin1(png.data().toHex())
-           + QStringLiteral("</immagine></formula>[[END FORMULA]]");
+    return QStringLiteral("[[START FORMULA]]<formula><immagine>") + QString::fromLatin1(png.data().toHex()) +
+           QStringLiteral("</immagine></formula>[[END FORMULA]]");
 }
 
 // A single-choice question: two formulas in its text, one in its first choice, five choices. The
@@ -53,10 +53,11 @@ QString formula(const QColor &colour)
 void fillQuestion(ChoiceQuestion &q, const QString &noun, const std::array<QColor, 3> &colours)
 {
     q.ChoiceCount = 5;
-    q.Text = QStringLiteral("Which <B>%1</B> holds? ").arg(noun) + formula(colours[0]) + QStringLiteral(" or ")
-             + formula(colours[1]) + QStringLiteral(" <HI>exactly</HI>?");
+    q.Text = QStringLiteral("Which <B>%1</B> holds? ").arg(noun) + formula(colours[0]) +
+             QStringLiteral(" or ") + formula(colours[1]) + QStringLiteral(" <HI>exactly</HI>?");
     for (int k = 0; k < 5; ++k) {
-        q.Choices[k].Text = QStringLiteral("Answer number %1, with <I>some</I> %2 words to wrap around").arg(k + 1).arg(noun);
+        q.Choices[k].Text =
+            QStringLiteral("Answer number %1, with <I>some</I> %2 words to wrap around").arg(k + 1).arg(noun);
         q.DisplayOrder[k] = quint8(k + 1);
     }
     q.Choices[0].Text += formula(colours[2]);
@@ -187,7 +188,7 @@ void SetFinalRichText(benchmark::State &state)
     for (auto _ : state)
         for (int i = 0; i < html.size(); ++i) {
             documents[i]->setHtml(html[i]);
-            benchmark::DoNotOptimize(documents[i]->size());  // lays the text out, as a shown control does
+            benchmark::DoNotOptimize(documents[i]->size()); // lays the text out, as a shown control does
         }
 }
 
@@ -197,15 +198,20 @@ BENCHMARK(SetFinalRichText)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repo
 BENCHMARK(ShowQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ShowNewQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ShowPreparedQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShowPreparedQuestionsInTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ShowPreparedQuestionsInTurn)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status = RunWithRatios(argc, argv, {{"ShowQuestion", "SetFinalRichText", 1.5, {}}, {"ShowNewQuestion", "SetFinalRichText", 0, {}},
-                                                         {"ShowPreparedQuestion", "SetFinalRichText", 1.5, {}},
-                                                         {"ShowPreparedQuestionsInTurn", "SetFinalRichText", 1.5, {}}});
+    const int status = RunWithRatios(argc, argv,
+                                     {{"ShowQuestion", "SetFinalRichText", 1.5, {}},
+                                      {"ShowNewQuestion", "SetFinalRichText", 0, {}},
+                                      {"ShowPreparedQuestion", "SetFinalRichText", 1.5, {}},
+                                      {"ShowPreparedQuestionsInTurn", "SetFinalRichText", 1.5, {}}});
     shared.reset();
     return status;
 }

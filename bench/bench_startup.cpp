@@ -9,9 +9,9 @@
 #include <chrono>
 #include <spawn.h>
 #include <string>
-#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <vector>
 
 extern char **environ;
 
@@ -77,9 +77,17 @@ void ClientFirstWindow(benchmark::State &state)
 } // namespace
 
 // Short repetitions, run interleaved: both sides see the same load on a busy machine.
-BENCHMARK(MinimalQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(10)
+BENCHMARK(MinimalQtWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(10)
     ->ReportAggregatesOnly(true);
-BENCHMARK(ClientFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(10)
+BENCHMARK(ClientFirstWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

@@ -61,7 +61,10 @@ QString maximalTestPath()
                 w = {QStringLiteral("word"), 0};
         }
         for (int i = 0; i < 200; ++i)
-            m->QuestionSlots[i] = {quint8(i % 50 + 1), quint8(i / 50 == 0 ? 0 : i / 50 == 1 ? 2 : i / 50 == 2 ? 3 : 5)};
+            m->QuestionSlots[i] = {quint8(i % 50 + 1), quint8(i / 50 == 0   ? 0
+                                                              : i / 50 == 1 ? 2
+                                                              : i / 50 == 2 ? 3
+                                                                            : 5)};
         const QString p = folder().filePath(QStringLiteral("maximal.vqty"));
         QFile f(p);
         f.open(QIODevice::WriteOnly);
@@ -89,7 +92,8 @@ void LoadMaximalTest(benchmark::State &state)
     auto states = std::make_unique<QuestionStates>();
     for (auto _ : state) {
         const bool ok = LoadTest(path, QStringLiteral("STUDENT"), *model, *answers, *states);
-        if (!ok || model->Counts.QuestionCount != 200 || model->CompletionQuestions[49].Image.size() != 256 * 1024)
+        if (!ok || model->Counts.QuestionCount != 200 ||
+            model->CompletionQuestions[49].Image.size() != 256 * 1024)
             state.SkipWithError("the maximal Test did not load");
     }
 }
@@ -133,8 +137,8 @@ void SaveAnswersFile(benchmark::State &state)
     auto answers = std::make_unique<AnswerModel>();
     QuestionStates states{};
     ResetAnswerModel(*answers, states);
-    const AnswerFileHeader header{0, 1, QStringLiteral("14/12/2026 09:00"), 0, QStringLiteral("STUDENT"),
-                                  QStringLiteral("AB12CD34")};
+    const AnswerFileHeader header{
+        0, 1, QStringLiteral("14/12/2026 09:00"), 0, QStringLiteral("STUDENT"), QStringLiteral("AB12CD34")};
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveAnswers(path, header, *answers, states));
 }
@@ -144,7 +148,10 @@ void SaveAnswersFile(benchmark::State &state)
 BENCHMARK(ReadTestFileBytes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(LoadMaximalTest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(WriteAnswersSizedFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(WriteAnswersSizedFileSynced)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(WriteAnswersSizedFileSynced)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(SaveAnswersFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

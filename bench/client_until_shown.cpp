@@ -9,5 +9,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QtDialogs dialogs;
-    return RunClient(app, dialogs, [&app](QWidget &) { QTimer::singleShot(0, &app, &QCoreApplication::quit); });
+    return RunClient(app, dialogs,
+                     [&app](QWidget &) { QTimer::singleShot(0, &app, &QCoreApplication::quit); });
 }

@@ -15,7 +15,7 @@
 int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWidget &window)> &windowShown)
 {
     QApplication::setApplicationName(QStringLiteral("VeltClient"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("veltclient"));  // matches the installed desktop entry
+    QGuiApplication::setDesktopFileName(QStringLiteral("veltclient")); // matches the installed desktop entry
     const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
     const ClientState &c = Client();
     QApplication::setApplicationDisplayName(c.AppTitle);
@@ -34,7 +34,8 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
     if (!report.UnwritableFolders.isEmpty())
         QTimer::singleShot(0, &window, [&dialogs, &report] {
             dialogs.show(Dialogs::Kind::Error,
-                         FillPlaceholders(TxtDataFolderNotWritable, {report.UnwritableFolders.join(QLatin1Char('\n'))}));
+                         FillPlaceholders(TxtDataFolderNotWritable,
+                                          {report.UnwritableFolders.join(QLatin1Char('\n'))}));
         });
     windowShown(window);
     return app.exec();

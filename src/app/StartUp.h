@@ -5,8 +5,8 @@
 #include <QStringList>
 
 struct StartUpReport {
-    QStringList UnwritableFolders;  // data folders that could not be made or written into
-    QStringList MissingExamples;    // example Tests neither in the work folder nor in the resources
+    QStringList UnwritableFolders; // data folders that could not be made or written into
+    QStringList MissingExamples;   // example Tests neither in the work folder nor in the resources
 };
 
 StartUpReport PrepareWorkstation(const QString &executablePath);

@@ -9,10 +9,14 @@ namespace {
 QMessageBox::Icon iconOf(Dialogs::Kind kind)
 {
     switch (kind) {
-    case Dialogs::Kind::Information: return QMessageBox::Information;
-    case Dialogs::Kind::Warning: return QMessageBox::Warning;
-    case Dialogs::Kind::Error: return QMessageBox::Critical;
-    case Dialogs::Kind::Confirmation: return QMessageBox::Question;
+    case Dialogs::Kind::Information:
+        return QMessageBox::Information;
+    case Dialogs::Kind::Warning:
+        return QMessageBox::Warning;
+    case Dialogs::Kind::Error:
+        return QMessageBox::Critical;
+    case Dialogs::Kind::Confirmation:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -29,7 +33,7 @@ Dialogs::Button buttonOf(int standard, Dialogs::Button fallback)
     for (const auto &[ours, qt] : ButtonMap)
         if (qt == standard)
             return ours;
-    return fallback;  // closed with Escape or the window's close control
+    return fallback; // closed with Escape or the window's close control
 }
 
 // The button pressed when the dialog is closed without one: Cancel or No when offered, else OK.
@@ -66,7 +70,7 @@ void QtDialogs::message(Kind kind, const QString &text, Buttons buttons, Button 
         box->setWindowModality(Qt::WindowModal);
         box->open();
     } else {
-        box->exec();  // no window yet: the start-up waits for the student
+        box->exec(); // no window yet: the start-up waits for the student
     }
 }
 

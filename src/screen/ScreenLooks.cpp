@@ -76,7 +76,7 @@ void setLookProperty(QWidget *widget, const char *property, const QString &value
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     const QString sheet = QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb));
-    if (widget->styleSheet() != sheet)  // a new sheet re-styles the widget: only when it changes
+    if (widget->styleSheet() != sheet) // a new sheet re-styles the widget: only when it changes
         widget->setStyleSheet(sheet);
 }
 
@@ -88,8 +88,7 @@ void WhenFirstShown(QWidget *widget, std::function<void()> work)
 void SetPictureWhenShown(QLabel *label, const QString &file)
 {
     WhenFirstShown(label, [label, file] {
-        if (label->pixmap().isNull())  // a picture set since by the program stays
+        if (label->pixmap().isNull()) // a picture set since by the program stays
             label->setPixmap(QPixmap(file));
     });
 }
-

@@ -33,4 +33,3 @@ void WhenFirstShown(QWidget *widget, std::function<void()> work);
 
 // The picture of label, read from file once the label is first shown.
 void SetPictureWhenShown(QLabel *label, const QString &file);
-

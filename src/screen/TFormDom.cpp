@@ -10,8 +10,8 @@
 #include "TestSession.h"
 #include "Texts.h"
 
-#include <QGuiApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -43,7 +43,7 @@ void TFormDom::FormCreate()
     TimerRispondi.setInterval(2000);
     TimerSalvaTemp.setInterval(30000);
     m_aheadTimer.setSingleShot(true);
-    m_aheadTimer.setInterval(100);  // time for the question shown to be painted first
+    m_aheadTimer.setInterval(100); // time for the question shown to be painted first
 
     c.GridSelecting = 0;
     c.NoServerSession = 1;
@@ -52,7 +52,7 @@ void TFormDom::FormCreate()
     ui->AniIndicatorWaitUpd->hide();
     ui->RectangleOverlay->show();
 
-    c.MenuExpanded = 0;  // the tools menu starts collapsed
+    c.MenuExpanded = 0; // the tools menu starts collapsed
     ui->PanelAccess->show();
     c.CurrentQuestion = 0;
 
@@ -60,7 +60,8 @@ void TFormDom::FormCreate()
     new EnterPressesButtons(this);
     connectHandlers();
     connectTestScreen();
-    ui->ComboBoxLang->setCurrentIndex(c.Language);  // a change from the designed index writes the language file
+    ui->ComboBoxLang->setCurrentIndex(
+        c.Language); // a change from the designed index writes the language file
     connectApplicationEvents();
 
     c.LastMinuteWarned = 0;
@@ -84,9 +85,10 @@ void TFormDom::showLanguageFlags()
 
 void TFormDom::fillControlTables()
 {
-    ChoiceTextControls = {ui->HTMLTextRispEI_A, ui->HTMLTextRispEI_B, ui->HTMLTextRispEI_C, ui->HTMLTextRispEI_D,
-                          ui->HTMLTextRispEI_E};
-    ChoicePanels = {ui->PanelRispIE_A, ui->PanelRispIE_B, ui->PanelRispIE_C, ui->PanelRispIE_D, ui->PanelRispIE_E};
+    ChoiceTextControls = {ui->HTMLTextRispEI_A, ui->HTMLTextRispEI_B, ui->HTMLTextRispEI_C,
+                          ui->HTMLTextRispEI_D, ui->HTMLTextRispEI_E};
+    ChoicePanels = {ui->PanelRispIE_A, ui->PanelRispIE_B, ui->PanelRispIE_C, ui->PanelRispIE_D,
+                    ui->PanelRispIE_E};
     ChoiceSwitches = {ui->SwitchRispA, ui->SwitchRispB, ui->SwitchRispC, ui->SwitchRispD, ui->SwitchRispE};
     ChoiceSwitchLabels = {ui->LabelRispA, ui->LabelRispB, ui->LabelRispC, ui->LabelRispD, ui->LabelRispE};
     ChoiceRadios = {ui->RadioButtonRispA, ui->RadioButtonRispB, ui->RadioButtonRispC, ui->RadioButtonRispD,
@@ -95,11 +97,12 @@ void TFormDom::fillControlTables()
                             ui->HTMLTextItemOrdA_04, ui->HTMLTextItemOrdA_05, ui->HTMLTextItemOrdA_06,
                             ui->HTMLTextItemOrdA_07, ui->HTMLTextItemOrdA_08, ui->HTMLTextItemOrdA_09,
                             ui->HTMLTextItemOrdA_10};
-    SequenceNumberLabels = {ui->StaticTextOrd_01, ui->StaticTextOrd_02, ui->StaticTextOrd_03, ui->StaticTextOrd_04,
-                            ui->StaticTextOrd_05, ui->StaticTextOrd_06, ui->StaticTextOrd_07, ui->StaticTextOrd_08,
-                            ui->StaticTextOrd_09, ui->StaticTextOrd_10};
-    KeywordLabels = {ui->LabelParolaChiave1, ui->LabelParolaChiave2, ui->LabelParolaChiave3, ui->LabelParolaChiave4,
-                     ui->LabelParolaChiave5};
+    SequenceNumberLabels = {ui->StaticTextOrd_01, ui->StaticTextOrd_02, ui->StaticTextOrd_03,
+                            ui->StaticTextOrd_04, ui->StaticTextOrd_05, ui->StaticTextOrd_06,
+                            ui->StaticTextOrd_07, ui->StaticTextOrd_08, ui->StaticTextOrd_09,
+                            ui->StaticTextOrd_10};
+    KeywordLabels = {ui->LabelParolaChiave1, ui->LabelParolaChiave2, ui->LabelParolaChiave3,
+                     ui->LabelParolaChiave4, ui->LabelParolaChiave5};
     KeywordEdits = {ui->EditParolaCOM1, ui->EditParolaCOM2, ui->EditParolaCOM3, ui->EditParolaCOM4,
                     ui->EditParolaCOM5};
     CompletionTextControls = {ui->HTMLTextDomCOM, ui->HTMLTextTestoCOM};
@@ -119,7 +122,7 @@ void TFormDom::connectHandlers()
 void TFormDom::connectApplicationEvents()
 {
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive)  // inactive, hidden or suspended
+        if (state != Qt::ApplicationActive) // inactive, hidden or suspended
             Q_EMIT applicationLeaving();
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TFormDom::applicationLeaving);
@@ -167,10 +170,10 @@ void TFormDom::makeClickable(QWidget *widget, void (TFormDom::*handler)())
 
 bool TFormDom::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool answerPanel = watched == ui->PanelRispEI || watched == ui->PanelEscl || watched == ui->PanelAbb
-                             || watched == ui->PanelParole;
+    const bool answerPanel = watched == ui->PanelRispEI || watched == ui->PanelEscl ||
+                             watched == ui->PanelAbb || watched == ui->PanelParole;
     if (event->type() == QEvent::Resize && answerPanel && !m_relayingOut) {
-        m_relayingOut = true;  // laying out moves children, never the panel itself; guard all the same
+        m_relayingOut = true; // laying out moves children, never the panel itself; guard all the same
         relayoutQuestion();
         m_relayingOut = false;
     }
@@ -183,7 +186,8 @@ bool TFormDom::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         for (const auto &[widget, handler] : m_clickable)
             if (widget == watched && widget->isEnabled()) {
                 (this->*handler)();

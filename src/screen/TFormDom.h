@@ -212,11 +212,11 @@ private:
     Dialogs &m_dialogs;
     TeacherProfiles m_teachers;
     bool m_shown = false;
-    bool m_runStarted = false;     // the Test screen has been laid out once: resizing re-fits it
+    bool m_runStarted = false; // the Test screen has been laid out once: resizing re-fits it
     bool m_relayingOut = false;
-    PreparedPictures m_prepared;  // outlives m_formulas, which consults it
+    PreparedPictures m_prepared; // outlives m_formulas, which consults it
     FormulaPictures m_formulas;
-    QTimer m_aheadTimer;  // a while after a question shows, the next one is laid out ahead
+    QTimer m_aheadTimer; // a while after a question shows, the next one is laid out ahead
     QuestionStrip *m_strip = nullptr;
     HoverZoom *m_zoom = nullptr;
     std::vector<std::pair<QWidget *, void (TFormDom::*)()>> m_clickable;

@@ -4,8 +4,8 @@
 
 #include "ClientState.h"
 #include "Fades.h"
-#include "SettingsFiles.h"
 #include "Fields.h"
+#include "SettingsFiles.h"
 #include "SvgIcon.h"
 #include "Texts.h"
 
@@ -43,13 +43,14 @@ void TFormDom::showToolsMenu()
 {
     const bool expanded = Client().MenuExpanded;
     ui->PanelMenu->setVisible(expanded);
-    ui->ButtonExpand->setIcon(SvgIcon(PictureFile(expanded ? QStringLiteral("Hide") : QStringLiteral("Tools"))));
+    ui->ButtonExpand->setIcon(
+        SvgIcon(PictureFile(expanded ? QStringLiteral("Hide") : QStringLiteral("Tools"))));
     ui->PanelWelcome->setFixedWidth(expanded ? 420 : 278);
 }
 
 void TFormDom::hideWelcomePanel()
 {
-    if (ui->PanelWelcome)  // not made before a connection was started
+    if (ui->PanelWelcome) // not made before a connection was started
         ui->PanelWelcome->hide();
 }
 
@@ -63,25 +64,27 @@ void TFormDom::ChangeServerLocalIP()
     const QString path = Client().NetLocalFilePath;
     const QString stored = ReadFirstLine(path);
     const QString current = stored.isEmpty() ? NoServerAddress : stored;
-    m_dialogs.input(TxtIPPromptTitle, TxtIPPromptLabel, current, [this, path, current](bool accepted, const QString &value) {
-        if (!accepted)
-            return;  // Cancel changes nothing
-        if (value.isEmpty() || !IsValidIPAddress(value)) {
-            m_dialogs.show(Dialogs::Kind::Error, TxtIPInvalidOrUnchanged);
-        } else if (value == current) {
-            m_dialogs.show(Dialogs::Kind::Information, TxtIPNotChanged);
-        } else if (!WriteLines(path, {value})) {
-            m_dialogs.show(Dialogs::Kind::Error, TxtSettingsNotSaved);
-        } else {
-            m_dialogs.show(Dialogs::Kind::Information, TxtIPChangedRestart, [this] { Chiudi(); });
-        }
-    });
+    m_dialogs.input(TxtIPPromptTitle, TxtIPPromptLabel, current,
+                    [this, path, current](bool accepted, const QString &value) {
+                        if (!accepted)
+                            return; // Cancel changes nothing
+                        if (value.isEmpty() || !IsValidIPAddress(value)) {
+                            m_dialogs.show(Dialogs::Kind::Error, TxtIPInvalidOrUnchanged);
+                        } else if (value == current) {
+                            m_dialogs.show(Dialogs::Kind::Information, TxtIPNotChanged);
+                        } else if (!WriteLines(path, {value})) {
+                            m_dialogs.show(Dialogs::Kind::Error, TxtSettingsNotSaved);
+                        } else {
+                            m_dialogs.show(Dialogs::Kind::Information, TxtIPChangedRestart,
+                                           [this] { Chiudi(); });
+                        }
+                    });
 }
 
 void TFormDom::ClearServiceFiles()
 {
-    m_dialogs.message(Dialogs::Kind::Warning, TxtFilesDeleteConfirm, Dialogs::Ok | Dialogs::Cancel, Dialogs::Cancel,
-                      [this](Dialogs::Button pressed) {
+    m_dialogs.message(Dialogs::Kind::Warning, TxtFilesDeleteConfirm, Dialogs::Ok | Dialogs::Cancel,
+                      Dialogs::Cancel, [this](Dialogs::Button pressed) {
                           if (pressed != Dialogs::Ok)
                               return;
                           if (DeleteFolderFiles(Client().WorkFolder))
@@ -123,10 +126,11 @@ QString TFormDom::GetUtenzaDoc()
 
 void TFormDom::AskStudentName(std::function<void()> then)
 {
-    m_dialogs.input(TxtNamePromptTitle, TxtNamePromptLabel, QString(), [then](bool accepted, const QString &text) {
-        if (!accepted || text.trimmed().isEmpty())
-            return;
-        Client().StudentName = QLocale().toUpper(text);
-        then();
-    });
+    m_dialogs.input(TxtNamePromptTitle, TxtNamePromptLabel, QString(),
+                    [then](bool accepted, const QString &text) {
+                        if (!accepted || text.trimmed().isEmpty())
+                            return;
+                        Client().StudentName = QLocale().toUpper(text);
+                        then();
+                    });
 }

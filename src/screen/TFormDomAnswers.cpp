@@ -56,12 +56,21 @@ void TFormDom::CaricaScelte()
     const int q = slot.FamilyIndex;
     switch (slot.Type) {
     case SingleChoice:
-    case MultipleChoice: loadChoices(q, slot.Type == SingleChoice); break;
-    case TrueFalse: loadTrueFalse(q); break;
+    case MultipleChoice:
+        loadChoices(q, slot.Type == SingleChoice);
+        break;
+    case TrueFalse:
+        loadTrueFalse(q);
+        break;
     case Ordering:
-    case Matching: loadSequence(q, slot.Type == Matching); break;
-    case Completion: loadCompletion(q); break;
-    default: break;
+    case Matching:
+        loadSequence(q, slot.Type == Matching);
+        break;
+    case Completion:
+        loadCompletion(q);
+        break;
+    default:
+        break;
     }
 }
 
@@ -102,8 +111,10 @@ void TFormDom::layOutChoices(int n)
     const int boxHeight = ui->PanelRispEI->height() / n - ChoiceGap;
     for (int i = 1; i <= MaxChoices; ++i) {
         const bool visible = i <= n;
-        for (QWidget *w : {static_cast<QWidget *>(ChoicePanels[i - 1]), static_cast<QWidget *>(ChoiceRadios[i - 1]),
-                           static_cast<QWidget *>(ChoiceSwitches[i - 1]), static_cast<QWidget *>(ChoiceSwitchLabels[i - 1])}) {
+        for (QWidget *w :
+             {static_cast<QWidget *>(ChoicePanels[i - 1]), static_cast<QWidget *>(ChoiceRadios[i - 1]),
+              static_cast<QWidget *>(ChoiceSwitches[i - 1]),
+              static_cast<QWidget *>(ChoiceSwitchLabels[i - 1])}) {
             w->setEnabled(visible);
             w->setVisible(visible);
         }
@@ -113,7 +124,8 @@ void TFormDom::layOutChoices(int n)
         letter->setGeometry(letter->x(), (i - 1) * optionHeight, letter->width(), optionHeight);
         QCheckBox *toggle = ChoiceSwitches[i - 1];
         toggle->move(toggle->x(), letter->y() + (letter->height() - toggle->height()) / 2);
-        ChoicePanels[i - 1]->setGeometry(0, (i - 1) * (boxHeight + ChoiceGap), ui->PanelRispEI->width(), boxHeight);
+        ChoicePanels[i - 1]->setGeometry(0, (i - 1) * (boxHeight + ChoiceGap), ui->PanelRispEI->width(),
+                                         boxHeight);
     }
 }
 
@@ -138,9 +150,11 @@ void TFormDom::loadSequence(int q, bool matching)
         // A stored row outside the question (a damaged answers file) shows its own pair.
         const int p = rows[row - 1] >= 1 && rows[row - 1] <= n ? rows[row - 1] : row;
         SequenceLeftControls[row - 1]->setHtml(
-            matching ? MarkupToRichText(BreaksToSlashes(PrepareDisplayText(r.Pairs[row - 1].LeftText, m_formulas)))
-                     : QString());
-        rightTexts << MarkupToRichText(BreaksToSlashes(PrepareDisplayText(r.Pairs[p - 1].RightText, m_formulas)));
+            matching
+                ? MarkupToRichText(BreaksToSlashes(PrepareDisplayText(r.Pairs[row - 1].LeftText, m_formulas)))
+                : QString());
+        rightTexts << MarkupToRichText(
+            BreaksToSlashes(PrepareDisplayText(r.Pairs[p - 1].RightText, m_formulas)));
         pairNumbers << p;
     }
     auto *grid = static_cast<OrderingGrid *>(ui->TMSFMXGridAO);
@@ -161,7 +175,8 @@ void TFormDom::layOutSequence(int n, bool matching)
         if (!visible)
             SequenceLeftControls[r - 1]->setHtml(QString());
         SequenceNumberLabels[r - 1]->setVisible(visible);
-        SequenceNumberLabels[r - 1]->setGeometry(0, (r - 1) * rowHeight, ui->PanelNumeriOrd->width(), rowHeight);
+        SequenceNumberLabels[r - 1]->setGeometry(0, (r - 1) * rowHeight, ui->PanelNumeriOrd->width(),
+                                                 rowHeight);
         SequenceLeftControls[r - 1]->setGeometry(0, (r - 1) * rowHeight, ui->PanelAbb->width(), rowHeight);
     }
     grid->fitRowsToHeight();
@@ -182,7 +197,8 @@ void TFormDom::showKeywordsInPassage(int q, const QStringList &words)
 
 void TFormDom::layOutKeywords(int n)
 {
-    ui->BitBtnInserisci->move(ui->BitBtnInserisci->x(), ui->PanelParole->height() - ui->BitBtnInserisci->height() - 10);
+    ui->BitBtnInserisci->move(ui->BitBtnInserisci->x(),
+                              ui->PanelParole->height() - ui->BitBtnInserisci->height() - 10);
     for (int k = 1; k <= MaxKeywords; ++k) {
         const bool visible = k <= n;
         KeywordEdits[k - 1]->setEnabled(visible);
@@ -241,9 +257,13 @@ bool TFormDom::SalvaScelte(int slotNumber)
     case MultipleChoice:
         for (int i = 0; i < MaxChoices; ++i)
             s.Answers.ChoiceMarks[q - 1][i] =
-                (slot.Type == SingleChoice ? ChoiceRadios[i]->isChecked() : ChoiceSwitches[i]->isChecked()) ? 1 : 0;
+                (slot.Type == SingleChoice ? ChoiceRadios[i]->isChecked() : ChoiceSwitches[i]->isChecked())
+                    ? 1
+                    : 0;
         return false;
-    case TrueFalse: s.Answers.TrueFalseAnswers[q - 1] = ui->RadioButtonV->isChecked() ? 1 : 0; return false;
+    case TrueFalse:
+        s.Answers.TrueFalseAnswers[q - 1] = ui->RadioButtonV->isChecked() ? 1 : 0;
+        return false;
     case Ordering:
     case Matching: {
         const QList<int> order = static_cast<OrderingGrid *>(ui->TMSFMXGridAO)->pairOrder();
@@ -256,7 +276,8 @@ bool TFormDom::SalvaScelte(int slotNumber)
         const int n = s.Model.completionQuestion(q).KeywordCount;
         return std::any_of(words.begin(), words.begin() + n, [](const QString &w) { return w.isEmpty(); });
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

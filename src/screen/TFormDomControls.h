@@ -19,6 +19,6 @@ class TFormDom : public Ui_TFormDomWindow,
                  public Ui_TFormDomWelcome
 {
 public:
-    using Ui_TFormDomWindow::PageControlDomande;  // the pages' file names the same stack, filled in place
+    using Ui_TFormDomWindow::PageControlDomande; // the pages' file names the same stack, filled in place
 };
 } // namespace Ui

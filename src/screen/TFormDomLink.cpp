@@ -33,19 +33,20 @@ void TFormDom::ButtonAccessModeClick(int tag)
         useLocalServer();
         return;
     }
-    m_dialogs.input(TxtIPPromptTitle, TxtIPPromptLabel, NoServerAddress, [this](bool accepted, const QString &value) {
-        if (!accepted)
-            return;  // Cancel changes nothing: the student presses the access button again
-        if (!IsValidIPAddress(value)) {  // taken as typed: an address with blanks is not an address
-            ui->LabelErrLocal->setText(TxtIPInvalid);
-            ui->LabelErrLocal->show();
-            return;
-        }
-        Client().ServerIP = value;
-        if (!WriteLines(Client().NetLocalFilePath, {value}))
-            m_dialogs.show(Dialogs::Kind::Warning, TxtSettingsNotSaved);  // connects all the same
-        useLocalServer();
-    });
+    m_dialogs.input(
+        TxtIPPromptTitle, TxtIPPromptLabel, NoServerAddress, [this](bool accepted, const QString &value) {
+            if (!accepted)
+                return; // Cancel changes nothing: the student presses the access button again
+            if (!IsValidIPAddress(value)) { // taken as typed: an address with blanks is not an address
+                ui->LabelErrLocal->setText(TxtIPInvalid);
+                ui->LabelErrLocal->show();
+                return;
+            }
+            Client().ServerIP = value;
+            if (!WriteLines(Client().NetLocalFilePath, {value}))
+                m_dialogs.show(Dialogs::Kind::Warning, TxtSettingsNotSaved); // connects all the same
+            useLocalServer();
+        });
 }
 
 // The teacher's code leads to the server through the remote lookup; the code TEST runs the example.
@@ -110,6 +111,7 @@ void TFormDom::ButtonClearFilesClick()
 // The QR label reads as usable exactly when its button is.
 void TFormDom::paintQRScanLabel()
 {
-    ui->LabelQRScan->setStyleSheet(ui->ButtonQRScan->isEnabled() ? QStringLiteral("color: white;")
-                                                                  : QStringLiteral("color: rgb(128, 128, 128);"));
+    ui->LabelQRScan->setStyleSheet(ui->ButtonQRScan->isEnabled()
+                                       ? QStringLiteral("color: white;")
+                                       : QStringLiteral("color: rgb(128, 128, 128);"));
 }

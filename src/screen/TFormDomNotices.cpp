@@ -13,13 +13,14 @@ namespace {
 const QColor SendingGrey(0x80, 0x80, 0x80);
 const QColor SentWhite(0xFF, 0xFF, 0xFF);
 const QColor NotSentYellow(0xFF, 0xFF, 0x00);
-}
+} // namespace
 
 // Dims (0.5, disabled) or restores (1, enabled) the question page, the Answer button and the instruction.
 void TFormDom::setUnderlay(double opacity, bool enabled)
 {
-    for (QWidget *w : {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
-                       static_cast<QWidget *>(ui->PageControlDomande)}) {
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
+          static_cast<QWidget *>(ui->PageControlDomande)}) {
         if (opacity < 1.0)
             FadeTo(w, opacity);
         else
@@ -77,8 +78,9 @@ void TFormDom::ButtonConfermaSaltaClick(int tag)
 void TFormDom::ShowWarningGlo()
 {
     ensureNoticePanels();
-    for (QWidget *w : {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
-                       static_cast<QWidget *>(ui->PageControlDomande)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
+          static_cast<QWidget *>(ui->PageControlDomande)})
         FadeTo(w, 0.5);
     ui->PanelWarningGlo->setEnabled(true);
     ui->PanelWarningGlo->raise();
@@ -148,11 +150,12 @@ void TFormDom::MostraValutazione()
     ui->LabelCOMTot->setText(ratio(r.TotalCompletion, n.CompletionCount));
     ui->LabelCOMParz->setText(ratio(r.PartialCompletion, n.CompletionCount));
     ui->LabelSaltate->setText(QString::number(r.SkippedCount));
-    for (QWidget *w : {static_cast<QWidget *>(ui->PageControlDomande), static_cast<QWidget *>(ui->PanelTextIstruz),
-                       static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->TMSFMXGridDomande),
-                       static_cast<QWidget *>(ui->ButtonMobileChiudiSys), static_cast<QWidget *>(ui->PanelWarningGlo),
-                       static_cast<QWidget *>(ui->PanelIMG)})
-        if (w)  // the Test screen's parts are made by the first run
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->PageControlDomande), static_cast<QWidget *>(ui->PanelTextIstruz),
+          static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->TMSFMXGridDomande),
+          static_cast<QWidget *>(ui->ButtonMobileChiudiSys), static_cast<QWidget *>(ui->PanelWarningGlo),
+          static_cast<QWidget *>(ui->PanelIMG)})
+        if (w) // the Test screen's parts are made by the first run
             w->hide();
     if (ui->PanelIMG)
         ui->PanelIMG->setEnabled(false);

@@ -43,7 +43,8 @@ std::vector<QWidget *> focusableIn(QWidget *window, const std::function<bool(QWi
 std::function<bool(QWidget *)> withinAny(const std::vector<QWidget *> &parts)
 {
     return [parts](QWidget *w) {
-        return std::any_of(parts.begin(), parts.end(), [w](QWidget *p) { return p == w || p->isAncestorOf(w); });
+        return std::any_of(parts.begin(), parts.end(),
+                           [w](QWidget *p) { return p == w || p->isAncestorOf(w); });
     };
 }
 
@@ -62,7 +63,7 @@ QWidget *chainAfter(QWidget *anchor, const std::vector<QWidget *> &widgets)
 QWidget *chainFirst(QWidget *window, const std::vector<QWidget *> &parts)
 {
     const Qt::FocusPolicy policy = window->focusPolicy();
-    window->setFocusPolicy(Qt::TabFocus);  // setTabOrder links focusable widgets only
+    window->setFocusPolicy(Qt::TabFocus); // setTabOrder links focusable widgets only
     QWidget *last = window;
     for (QWidget *part : parts)
         last = chainAfter(last, focusableIn(window, withinAny({part})));
@@ -72,7 +73,8 @@ QWidget *chainFirst(QWidget *window, const std::vector<QWidget *> &parts)
 
 std::vector<QWidget *> noticePanels(const Ui::TFormDom &ui)
 {
-    return {ui.PanelInfo, ui.PanelQRCode, ui.PanelEsito, ui.PanelEsitoInvio, ui.PanelConferma, ui.PanelWarningGlo};
+    return {ui.PanelInfo,       ui.PanelQRCode,   ui.PanelEsito,
+            ui.PanelEsitoInvio, ui.PanelConferma, ui.PanelWarningGlo};
 }
 
 } // namespace
@@ -89,9 +91,10 @@ void TFormDom::ensureWelcomePanel()
         ui->PanelWelcome->stackUnder(ui->PanelInfo);
     SetSvgIcons(ui->PanelWelcome);
     deferHiddenPictures({{ui->TMSFMXImageConnect, "DISCONN"}});
-    for (QWidget *w : {static_cast<QWidget *>(ui->ButtonRichiedi), static_cast<QWidget *>(ui->ButtonClearFiles),
-                       static_cast<QWidget *>(ui->ButtonRiinvia)})
-        w->setEnabled(false);  // until the server allows them
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->ButtonRichiedi), static_cast<QWidget *>(ui->ButtonClearFiles),
+          static_cast<QWidget *>(ui->ButtonRiinvia)})
+        w->setEnabled(false); // until the server allows them
     paintQRScanLabel();
     showToolsMenu();
     connect(ui->ButtonInfoWel, &QAbstractButton::clicked, this, &TFormDom::ButtonInfoWelClick);
@@ -117,7 +120,7 @@ void TFormDom::makeTestBars()
         bar->stackUnder(ui->RectangleOverlay);
     }
     ui->PanelIMG->stackUnder(ui->RectangleOverlay);
-    ui->PanelIMG->show();  // the picture panel stands over the navigation bar; the run places it
+    ui->PanelIMG->show(); // the picture panel stands over the navigation bar; the run places it
     for (QWidget *bar : {ui->LayoutTestInfo, static_cast<QWidget *>(ui->PanelNav)})
         SetSvgIcons(bar);
     deferHiddenPictures({{ui->ImageConn, "DISCONN"}, {ui->ImageTextIstruz, "Instruction"}});
@@ -137,7 +140,7 @@ void TFormDom::ensureTestScreen()
 {
     if (ui->TabSheetEI)
         return;
-    ensureNoticePanels();  // a running Test reaches its notices without asking
+    ensureNoticePanels(); // a running Test reaches its notices without asking
     makeTestBars();
     ui->Ui_TFormDomPages::setupUi(ui->PageControlDomande);
     SetSvgIcons(ui->PageControlDomande);
@@ -197,7 +200,8 @@ void TFormDom::ensureNoticePanels()
     connect(ui->ButtonChiudiInfo, &QAbstractButton::clicked, this, &TFormDom::ButtonChiudiInfoClick);
     makeClickable(ui->ImageBrand, &TFormDom::ImageBrandClick);
     for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
-        connect(b, &QAbstractButton::clicked, this, [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
+        connect(b, &QAbstractButton::clicked, this,
+                [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
     connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, &TFormDom::HideWarningGlo);
     connect(ui->ButtonInvia, &QAbstractButton::clicked, this, &TFormDom::ButtonInviaClick);
     showNoticeTexts();

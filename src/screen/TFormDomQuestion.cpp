@@ -22,11 +22,15 @@ QWidget *pageOf(Ui::TFormDom &ui, int type)
 {
     switch (type) {
     case SingleChoice:
-    case MultipleChoice: return ui.TabSheetEI;
-    case TrueFalse: return ui.TabSheetVF;
+    case MultipleChoice:
+        return ui.TabSheetEI;
+    case TrueFalse:
+        return ui.TabSheetVF;
     case Ordering:
-    case Matching: return ui.TabSheetORD;
-    default: return ui.TabSheetCOM;
+    case Matching:
+        return ui.TabSheetORD;
+    default:
+        return ui.TabSheetCOM;
     }
 }
 
@@ -43,10 +47,14 @@ QString instructionArgument(const TestModel &m, const QuestionSlot &slot)
 const QByteArray &imageOf(const TestModel &m, const QuestionSlot &slot)
 {
     switch (FamilyOfType(slot.Type)) {
-    case 0: return m.choiceQuestion(slot.FamilyIndex).Image;
-    case 1: return m.trueFalseQuestion(slot.FamilyIndex).Image;
-    case 2: return m.sequenceQuestion(slot.FamilyIndex).Image;
-    default: return m.completionQuestion(slot.FamilyIndex).Image;
+    case 0:
+        return m.choiceQuestion(slot.FamilyIndex).Image;
+    case 1:
+        return m.trueFalseQuestion(slot.FamilyIndex).Image;
+    case 2:
+        return m.sequenceQuestion(slot.FamilyIndex).Image;
+    default:
+        return m.completionQuestion(slot.FamilyIndex).Image;
     }
 }
 
@@ -62,7 +70,9 @@ void appendFormulaTexts(const TestModel &m, const QuestionSlot &slot, QStringLis
             texts << r.Choices[k].Text;
         break;
     }
-    case 1: texts << m.trueFalseQuestion(q).Text; break;
+    case 1:
+        texts << m.trueFalseQuestion(q).Text;
+        break;
     case 2: {
         const SequenceQuestion &r = m.sequenceQuestion(q);
         texts << r.Text;
@@ -73,8 +83,11 @@ void appendFormulaTexts(const TestModel &m, const QuestionSlot &slot, QStringLis
         }
         break;
     }
-    case 3: texts << m.completionQuestion(q).Text; break;
-    default: break;
+    case 3:
+        texts << m.completionQuestion(q).Text;
+        break;
+    default:
+        break;
     }
 }
 
@@ -95,10 +108,13 @@ ShownTexts shownTexts(Ui::TFormDom &ui, const std::array<HtmlText *, MaxChoices>
             texts.append({choiceControls[j - 1], &r.Choices[r.DisplayOrder[j - 1] - 1].Text});
         return texts;
     }
-    case TrueFalse: return {{ui.HTMLTextPropVF, &m.trueFalseQuestion(q).Text}};
+    case TrueFalse:
+        return {{ui.HTMLTextPropVF, &m.trueFalseQuestion(q).Text}};
     case Ordering:
-    case Matching: return {{ui.HTMLTextDomORD, &m.sequenceQuestion(q).Text}};
-    default: return {{ui.HTMLTextDomCOM, &m.completionQuestion(q).Text}};
+    case Matching:
+        return {{ui.HTMLTextDomORD, &m.sequenceQuestion(q).Text}};
+    default:
+        return {{ui.HTMLTextDomCOM, &m.completionQuestion(q).Text}};
     }
 }
 
@@ -144,15 +160,16 @@ void TFormDom::CaricaDomanda()
     TestSession &s = Session();
     m_formulas.clear();
     c.FormulaPictureCount = 0;
-    m_zoom->reset();  // enlarged boxes go back before the new question lays them out
+    m_zoom->reset(); // enlarged boxes go back before the new question lays them out
     if (s.Model.Effective.TimeLimited)
         showTimeLeft();
     const QuestionSlot slot = s.Model.slot(c.CurrentQuestion);
     if (FamilyOfType(slot.Type) < 0)
-        return;  // a type this client does not know: nothing to show or answer
+        return; // a type this client does not know: nothing to show or answer
     ui->PageControlDomande->setCurrentWidget(pageOf(*ui, slot.Type));
     // The instruction first: its band can grow, and the answer controls are laid out in what is left.
-    ui->StaticTextIstruz->setText(FillPlaceholders(InstructionText(slot.Type), {instructionArgument(s.Model, slot)}));
+    ui->StaticTextIstruz->setText(
+        FillPlaceholders(InstructionText(slot.Type), {instructionArgument(s.Model, slot)}));
     for (const auto &[control, text] : shownTexts(*ui, ChoiceTextControls, s.Model, slot))
         control->setHtml(prepare(*text));
     if (slot.Type == Completion) {
@@ -180,6 +197,6 @@ void TFormDom::CaricaDomanda()
         TimerDomanda.start();
     else
         TimerDomanda.stop();
-    if (m_prepared.isFinished())  // else the next question is laid out ahead when the pictures are
+    if (m_prepared.isFinished()) // else the next question is laid out ahead when the pictures are
         m_aheadTimer.start();
 }

@@ -17,7 +17,7 @@
 #include <QVariantAnimation>
 
 namespace {
-const QColor LastMinuteColour(0xFF, 0xA5, 0x00);  // orange
+const QColor LastMinuteColour(0xFF, 0xA5, 0x00); // orange
 
 QString exampleTestCode(quint8 language)
 {
@@ -65,8 +65,9 @@ void TFormDom::Inizializza(int startSlot)
     ensureTestScreen();
     ClientState &c = Client();
     TestSession &s = Session();
-    for (QWidget *w : {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
-                       static_cast<QWidget *>(ui->LayoutTestInfo), static_cast<QWidget *>(ui->PanelTextIstruz)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
+          static_cast<QWidget *>(ui->LayoutTestInfo), static_cast<QWidget *>(ui->PanelTextIstruz)})
         w->show();
     ui->PanelAccess->hide();
     ui->ImageTextIstruz->hide();
@@ -146,7 +147,7 @@ void TFormDom::ProssimaDom(quint8 outcome)
 // The Test is over: scored and shown here; with a server the answers go on to it.
 void TFormDom::endTest()
 {
-    m_prepared.discard();  // no question is shown again: the prepared pictures go
+    m_prepared.discard(); // no question is shown again: the prepared pictures go
     TestSession &s = Session();
     s.Result = EvaluateTest(s.Model, s.States, s.Answers);
     MostraValutazione();
@@ -163,8 +164,8 @@ bool TFormDom::saveAnswers()
 {
     const ClientState &c = Client();
     const TestSession &s = Session();
-    const AnswerFileHeader header{c.TestClosed,  c.CurrentQuestion, c.SessionStartText,
-                                  s.Model.Header.TestTag, c.StudentName, c.ClientId};
+    const AnswerFileHeader header{c.TestClosed,           c.CurrentQuestion, c.SessionStartText,
+                                  s.Model.Header.TestTag, c.StudentName,     c.ClientId};
     return SaveAnswers(c.AnswersFilePath, header, s.Answers, s.States);
 }
 
@@ -212,7 +213,7 @@ void TFormDom::TimerDomandaTimer()
 void TFormDom::startLastMinuteLook()
 {
     ui->LabelFissoTempo->clear();
-    ui->LabelFissoTempo->hide();  // the clock takes its place
+    ui->LabelFissoTempo->hide(); // the clock takes its place
     QFont big = ui->LabelTempo->font();
     big.setPointSizeF(big.pointSizeF() + 10);
     ui->LabelTempo->setFont(big);

@@ -31,7 +31,8 @@ void showCaptions(QWidget *part)
             setCaption(control, *entry.text);
     for (const ControlText &entry : AccessibleNames())
         if (auto *control = part->findChild<QWidget *>(QLatin1String(entry.control)))
-            control->setAccessibleName(QString(*entry.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
+            control->setAccessibleName(
+                QString(*entry.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
 }
 
 } // namespace
@@ -39,17 +40,17 @@ void showCaptions(QWidget *part)
 void TFormDom::MostraTestiControlli()
 {
     showCaptions(this);
-    for (int k = 1; k <= 5 && KeywordLabels[k - 1]; ++k) {  // the question pages may not be made yet
+    for (int k = 1; k <= 5 && KeywordLabels[k - 1]; ++k) { // the question pages may not be made yet
         setCaption(KeywordLabels[k - 1], KeywordCaption(k));
         KeywordEdits[k - 1]->setAccessibleName(KeywordCaption(k));
     }
-    if (ui->PanelWelcome)  // the welcome screen and the notice panels may not be made yet
+    if (ui->PanelWelcome) // the welcome screen and the notice panels may not be made yet
         showWelcomeTexts();
     if (ui->PanelInfo)
         showNoticeTexts();
     ui->ComboBoxLang->setAccessibleName(TxtAccessibleLanguage);
     ui->ComboBoxDocProfile->setAccessibleName(TxtTeacherListLabel);
-    ui->ComboBoxDocProfile->setPlaceholderText(TxtChooseTeacherItem);  // shown while no profile is stored
+    ui->ComboBoxDocProfile->setPlaceholderText(TxtChooseTeacherItem); // shown while no profile is stored
     ui->EditDocNew->setAccessibleName(TxtNewTeacherCode);
 }
 
@@ -64,8 +65,8 @@ void TFormDom::showWelcomeTexts()
 // The texts of the notice panels, in the current language: when they are made, and with the window's.
 void TFormDom::showNoticeTexts()
 {
-    for (QWidget *panel : {ui->PanelInfo, ui->PanelQRCode, ui->PanelEsito, ui->PanelEsitoInvio, ui->PanelConferma,
-                           ui->PanelWarningGlo})
+    for (QWidget *panel : {ui->PanelInfo, ui->PanelQRCode, ui->PanelEsito, ui->PanelEsitoInvio,
+                           ui->PanelConferma, ui->PanelWarningGlo})
         showCaptions(panel);
     ui->LabelVersion->setText(TxtVersionPrefix + Client().AppVersion + QStringLiteral(" - 64 bit"));
     ui->LabelInfoComp->setText(Client().ProductName);

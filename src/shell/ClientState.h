@@ -18,7 +18,7 @@ struct ClientState {
     QString AuthorURL;
     QString AppVersion;
     int VersionNumber = 0;
-    quint8 PlatformIndex = 1;  // 1 on macOS and Linux, 0 on Windows
+    quint8 PlatformIndex = 1; // 1 on macOS and Linux, 0 on Windows
     QString SessionStartText;
 
     // Folders and settings files.
@@ -47,7 +47,7 @@ struct ClientState {
     QStringList TeacherSurnames;
 
     // Server link.
-    QString ServerIP;  // NoServerAddress until an address is known
+    QString ServerIP; // NoServerAddress until an address is known
     QString ServerPort;
     quint8 RemoteMode = 0;
     quint8 LinkConnected = 0;

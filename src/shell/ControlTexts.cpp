@@ -43,18 +43,12 @@ const std::array captions{
 
 // Picture buttons reuse the caption of the label beside them, or of the button they stand for.
 const std::array accessibleNames{
-    ControlText{"ButtonLocalAcc", &TxtLocalAccess},
-    ControlText{"ButtonRemoteAcc", &TxtRemoteAccess},
-    ControlText{"ButtonExpand", &TxtAccessibleTools},
-    ControlText{"ButtonInfoAcc", &TxtVersionInfo},
-    ControlText{"ButtonInfoWel", &TxtVersionInfo},
-    ControlText{"ButtonRiinvia", &TxtRecoverTest},
-    ControlText{"ButtonChangeLocalIP", &TxtTypeServerIP},
-    ControlText{"ButtonQRScan", &TxtScanServerIP},
-    ControlText{"ButtonClearFiles", &TxtDeleteFiles},
-    ControlText{"ButtonMobileChiudi", &TxtClose},
-    ControlText{"ButtonMobileChiudiSys", &TxtClose},
-    ControlText{"ButtonChiudiInfo", &TxtClose},
+    ControlText{"ButtonLocalAcc", &TxtLocalAccess},       ControlText{"ButtonRemoteAcc", &TxtRemoteAccess},
+    ControlText{"ButtonExpand", &TxtAccessibleTools},     ControlText{"ButtonInfoAcc", &TxtVersionInfo},
+    ControlText{"ButtonInfoWel", &TxtVersionInfo},        ControlText{"ButtonRiinvia", &TxtRecoverTest},
+    ControlText{"ButtonChangeLocalIP", &TxtTypeServerIP}, ControlText{"ButtonQRScan", &TxtScanServerIP},
+    ControlText{"ButtonClearFiles", &TxtDeleteFiles},     ControlText{"ButtonMobileChiudi", &TxtClose},
+    ControlText{"ButtonMobileChiudiSys", &TxtClose},      ControlText{"ButtonChiudiInfo", &TxtClose},
     ControlText{"ButtonCloseQRScan", &TxtClose},
 };
 

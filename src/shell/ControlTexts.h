@@ -9,8 +9,8 @@
 #include <span>
 
 struct ControlText {
-    const char *control;  // object name of the control
-    const QString *text;  // the text global it shows
+    const char *control; // object name of the control
+    const QString *text; // the text global it shows
 };
 
 // Captions, in the order the window assigns them.

@@ -11,7 +11,7 @@ class Dialogs
 public:
     enum class Kind { Information, Warning, Error, Confirmation };
     enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
-    using Buttons = int;  // Button values or-ed together
+    using Buttons = int; // Button values or-ed together
 
     virtual ~Dialogs() = default;
 

@@ -44,7 +44,8 @@ QStringList InitApplicationFolders(ClientState &state, const QString &executable
     state.DataFolder = withSlash(base) + state.SuiteName + QStringLiteral(" CL/");
     state.WorkFolder = state.DataFolder + QStringLiteral("Work/");
     QStringList failed;
-    for (const QString &folder : QStringList{state.DataFolder, state.DataFolder + QStringLiteral("History/"), state.WorkFolder})
+    for (const QString &folder :
+         QStringList{state.DataFolder, state.DataFolder + QStringLiteral("History/"), state.WorkFolder})
         if (!QDir().mkpath(folder))
             failed << folder;
     return failed;
@@ -67,8 +68,9 @@ QStringList CopyExampleTests(const ClientState &state)
             continue;
         if (!QFile::copy(state.BundleContentsFolder + name + QStringLiteral(".vqty"), target))
             failed << name;
-        else  // a copy from a read-only installation would stay read-only
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        else // a copy from a read-only installation would stay read-only
+            QFile::setPermissions(target,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     return failed;
 }

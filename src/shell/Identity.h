@@ -12,8 +12,8 @@ bool IsValidClientId(const QString &id);
 
 struct ClientIdResult {
     QString ClientId;
-    bool Created = false;   // a new identifier was made (no file, or one that could not be read)
-    bool Written = true;    // the new identifier reached the file
+    bool Created = false; // a new identifier was made (no file, or one that could not be read)
+    bool Written = true;  // the new identifier reached the file
 };
 
 // The identifier of the file at path. A missing file, or a line that does not unseal to a valid

@@ -7,14 +7,15 @@
 #include <algorithm>
 
 namespace {
-const QChar Separator(0x00A7);  // "§"
+const QChar Separator(0x00A7); // "§"
 }
 
 QStringList TeacherProfiles::listItems() const
 {
     QStringList items;
     for (int i = 0; i < TeacherCodes.size(); ++i)
-        items << TeacherNames[i] + QLatin1Char(' ') + TeacherSurnames[i] + QStringLiteral(" | ") + TeacherCodes[i];
+        items << TeacherNames[i] + QLatin1Char(' ') + TeacherSurnames[i] + QStringLiteral(" | ") +
+                     TeacherCodes[i];
     return items;
 }
 
@@ -57,8 +58,8 @@ bool ScriviDocProFile(const QString &path, const CipherKey &key, const TeacherPr
         return false;
     QStringList lines;
     for (int i = 0; i < profiles.TeacherCodes.size(); ++i)
-        lines << SealText(profiles.TeacherNames[i] + Separator + profiles.TeacherSurnames[i] + Separator
-                              + profiles.TeacherCodes[i],
+        lines << SealText(profiles.TeacherNames[i] + Separator + profiles.TeacherSurnames[i] + Separator +
+                              profiles.TeacherCodes[i],
                           key);
     return WriteLines(path, lines);
 }

@@ -18,8 +18,8 @@ const std::array textTable{
 #undef VQ_TEXT
 
 // Indexed by language code; names the translation file embedded as :/translations/quizmark_<code>.qm.
-constexpr std::array<QLatin1String, 3> languageFileCodes{
-    QLatin1String("en"), QLatin1String("it"), QLatin1String("pt")};
+constexpr std::array<QLatin1String, 3> languageFileCodes{QLatin1String("en"), QLatin1String("it"),
+                                                         QLatin1String("pt")};
 
 QTranslator &languageTranslator()
 {
@@ -56,7 +56,8 @@ bool SetLanguageTexts(quint8 language)
 QString InstructionText(int questionType)
 {
     const std::array<const QString *, 6> instructions{&TxtInstrSingleChoice, &TxtInstrMultipleChoice,
-        &TxtInstrTrueFalse, &TxtInstrOrdering, &TxtInstrMatching, &TxtInstrCompletion};
+                                                      &TxtInstrTrueFalse,    &TxtInstrOrdering,
+                                                      &TxtInstrMatching,     &TxtInstrCompletion};
     if (questionType < 0 || questionType >= int(instructions.size()))
         return {};
     return *instructions[questionType];

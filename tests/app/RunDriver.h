@@ -7,8 +7,8 @@
 #include "ClientState.h"
 #include "OrderingGrid.h"
 #include "TFormDom.h"
-#include "TestSession.h"
 #include "TFormDomControls.h"
+#include "TestSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,8 +78,11 @@ public:
             break;
         }
         case Ordering:
-        case Matching: orderRows(m.sequenceQuestion(s.FamilyIndex)); break;
-        default: typeKeywords(m.completionQuestion(s.FamilyIndex), -1);
+        case Matching:
+            orderRows(m.sequenceQuestion(s.FamilyIndex));
+            break;
+        default:
+            typeKeywords(m.completionQuestion(s.FamilyIndex), -1);
         }
     }
 
@@ -110,7 +113,7 @@ public:
             else
                 edit->insert(word);
             if (m_input == Input::Keyboard)
-                QTest::keyClick(edit, Qt::Key_Return);  // moves on to the next field
+                QTest::keyClick(edit, Qt::Key_Return); // moves on to the next field
         }
         press(ui.BitBtnInserisci);
     }
@@ -134,7 +137,7 @@ public:
     // Answer, then the panel's button: 0 Validate, 1 Skip, -1 Cancel.
     void close(int tag)
     {
-        w.TimerRispondiTimer();  // the Answer button is usable 2 s after the question appears
+        w.TimerRispondiTimer(); // the Answer button is usable 2 s after the question appears
         press(ui.BitBtnRispondi);
         QVERIFY(ui.PanelConferma->isVisible());
         press(tag == 0 ? ui.ButtonConferma : tag == 1 ? ui.ButtonSalta : ui.ButtonAnnulla);

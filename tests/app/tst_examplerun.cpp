@@ -3,8 +3,8 @@
 
 #include "AnswerFiles.h"
 #include "Folders.h"
-#include "Texts.h"
 #include "TestWriter.h"
+#include "Texts.h"
 
 #include <QtTest>
 
@@ -49,7 +49,7 @@ class ExampleRunTest : public QObject
         f->ui().ComboBoxLang->setCurrentIndex(language);
         f->dialogs.answerInput(student);
         if (input == RunDriver::Input::Keyboard) {
-            QApplication::setActiveWindow(&w);  // key presses go to the focused control of the active window
+            QApplication::setActiveWindow(&w); // key presses go to the focused control of the active window
             if (!QTest::qWaitForWindowActive(&w))
                 QTest::qFail("the window did not become active", __FILE__, __LINE__);
         }
@@ -65,7 +65,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<quint8>("language");
         QTest::addColumn<RunDriver::Input>("input");
-        const std::pair<const char *, quint8> languages[] = {{"English", 0}, {"Italian", 1}, {"Portuguese", 2}};
+        const std::pair<const char *, quint8> languages[] = {
+            {"English", 0}, {"Italian", 1}, {"Portuguese", 2}};
         for (const auto &[name, language] : languages) {
             QTest::addRow("%s, mouse", name) << language << RunDriver::Input::Mouse;
             QTest::addRow("%s, keyboard", name) << language << RunDriver::Input::Keyboard;
@@ -90,7 +91,7 @@ private Q_SLOTS:
             types.insert(run.current().Type);
             run.answerCorrectly();
             run.close(0);
-            QVERIFY(QFileInfo::exists(Client().AnswersFilePath));  // written after every closed question
+            QVERIFY(QFileInfo::exists(Client().AnswersFilePath)); // written after every closed question
         }
         QCOMPARE(types.size(), 6);
         QVERIFY(ui.PanelEsito->isVisible());
@@ -141,20 +142,20 @@ private Q_SLOTS:
         RunDriver run(w);
         auto &ui = f->ui();
         QTest::mouseClick(ui.RadioButtonF, Qt::LeftButton);
-        run.close(-1);  // Cancel: back to the question, unchanged and usable
+        run.close(-1); // Cancel: back to the question, unchanged and usable
         QVERIFY(!ui.PanelConferma->isVisible());
         QCOMPARE(int(Client().CurrentQuestion), 1);
         QVERIFY(ui.RadioButtonF->isChecked());
         QVERIFY(ui.PageControlDomande->isEnabled());
 
-        run.close(1);  // Skip: the change on screen is dropped
+        run.close(1); // Skip: the change on screen is dropped
         QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(1));
         QCOMPARE(Session().States[1].Outcome, quint8(0));
         QCOMPARE(int(Client().CurrentQuestion), 2);
 
-        w.SelectQuestion(3);  // free navigation; question 2 stays open
+        w.SelectQuestion(3); // free navigation; question 2 stays open
         run.close(0);
-        QCOMPARE(int(Client().CurrentQuestion), 2);  // the lowest open question comes next
+        QCOMPARE(int(Client().CurrentQuestion), 2); // the lowest open question comes next
         run.close(0);
         QVERIFY(ui.PanelEsito->isVisible());
         QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("1"));
@@ -171,7 +172,7 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i)
             w.TimerDomandaTimer();
         w.SelectQuestion(2);
-        QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(0));  // stored on leaving
+        QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(0)); // stored on leaving
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("01:00"));
         w.SelectQuestion(1);
         QVERIFY(ui.RadioButtonF->isChecked());
@@ -181,7 +182,7 @@ private Q_SLOTS:
     void perQuestionTimeRunsOut()
     {
         f->start();
-        installExample(*timedTest(30, 2));  // two time units: 60 s a question
+        installExample(*timedTest(30, 2)); // two time units: 60 s a question
         TFormDom &w = startExample();
         auto &ui = f->ui();
         QVERIFY(w.TimerDomanda.isActive());
@@ -189,7 +190,7 @@ private Q_SLOTS:
             w.TimerDomandaTimer();
         QVERIFY(!ui.PanelConferma->isVisible());
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("00:00"));
-        w.TimerDomandaTimer();  // 61,000 ms
+        w.TimerDomandaTimer(); // 61,000 ms
         QVERIFY(ui.PanelConferma->isVisible());
         QVERIFY(!ui.ButtonAnnulla->isEnabled());
         QCOMPARE(ui.LabelTitConferma->text(), ConfirmText(true));
@@ -209,17 +210,17 @@ private Q_SLOTS:
         for (int i = 0; i < 59; ++i)
             w.TimerDomandaTimer();
         QVERIFY(!ui.PanelWarningGlo->isVisible());
-        w.TimerDomandaTimer();  // 60,000 ms left
+        w.TimerDomandaTimer(); // 60,000 ms left
         QVERIFY(ui.PanelWarningGlo->isVisible());
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("0:01:00"));
-        QVERIFY(ui.PageControlDomande->isEnabled());  // the page stays usable under the warning
+        QVERIFY(ui.PageControlDomande->isEnabled()); // the page stays usable under the warning
         QTest::mouseClick(ui.ButtonOKWarn, Qt::LeftButton);
         QVERIFY(!ui.PanelWarningGlo->isVisible());
         for (int i = 0; i < 61; ++i)
             w.TimerDomandaTimer();
         QVERIFY(ui.PanelEsito->isVisible());
         QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("3"));
-        QCOMPARE(Client().TestClosed, quint8(0));  // the example Test saves no closed state at expiry
+        QCOMPARE(Client().TestClosed, quint8(0)); // the example Test saves no closed state at expiry
     }
 
     void keywordsNotInserted()
@@ -233,7 +234,7 @@ private Q_SLOTS:
         f->dialogs.answerMessage(Dialogs::Cancel);
         run.close(0);
         QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedAsk);
-        QCOMPARE(int(Client().CurrentQuestion), completionSlot);  // back on the question
+        QCOMPARE(int(Client().CurrentQuestion), completionSlot); // back on the question
         f->dialogs.answerMessage(Dialogs::Ok);
         run.close(0);
         QVERIFY(int(Client().CurrentQuestion) != completionSlot);
@@ -261,13 +262,13 @@ private Q_SLOTS:
         TFormDom &w = startExample();
         RunDriver run(w);
         QCOMPARE(run.current().Type, quint8(SingleChoice));
-        QVERIFY(w.ChoiceRadios[0]->isChecked());  // never answered: A shows as chosen
+        QVERIFY(w.ChoiceRadios[0]->isChecked()); // never answered: A shows as chosen
         QTest::mouseClick(w.ChoiceRadios[2], Qt::LeftButton);
         QVERIFY(w.ChoiceRadios[2]->isChecked());
         QVERIFY(!w.ChoiceRadios[0]->isChecked());
         QTest::mouseClick(w.ChoiceRadios[2], Qt::LeftButton);
         QVERIFY(w.ChoiceRadios[2]->isChecked());
-        QTest::keyClick(w.ChoiceRadios[1], Qt::Key_Space);  // by keyboard too
+        QTest::keyClick(w.ChoiceRadios[1], Qt::Key_Space); // by keyboard too
         QVERIFY(w.ChoiceRadios[1]->isChecked());
         QVERIFY(!w.ChoiceRadios[2]->isChecked());
         run.close(0);

@@ -53,7 +53,8 @@ private Q_SLOTS:
         const QStringList examples = QDir(Client().WorkFolder).entryList(QDir::Files);
         QCOMPARE(examples, (QStringList{"prova_en.vqty", "prova_it.vqty", "prova_pt.vqty"}));
 
-        const QList<QByteArray> idLines = contentOf(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))).split('\n');
+        const QList<QByteArray> idLines =
+            contentOf(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))).split('\n');
         QCOMPARE(idLines.size(), 2);
         QString id;
         QVERIFY(UnsealText(QString::fromLatin1(idLines[0]), DefaultCipherKey(), id));
@@ -75,7 +76,7 @@ private Q_SLOTS:
         TFormDom &w = f->start();
         QCOMPARE(Client().Language, quint8(2));
         QCOMPARE(f->ui().ComboBoxLang->currentIndex(), 2);
-        w.ensureNoticePanels();  // made on first need, in the language of the moment
+        w.ensureNoticePanels(); // made on first need, in the language of the moment
         QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("RESULTADO"));
         QCOMPARE(Client().ClientId, id);
     }
@@ -100,21 +101,30 @@ private Q_SLOTS:
     void changesTheServerAddress_data()
     {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("typed");  // false: the dialog is cancelled
+        QTest::addColumn<bool>("typed"); // false: the dialog is cancelled
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("finalStored");
         QTest::addColumn<bool>("closed");
 
-        QTest::newRow("new address") << "10.0.0.5" << true << "192.168.1.20" << "TxtIPChangedRestart"
+        QTest::newRow("new address") << "10.0.0.5" << true << "192.168.1.20"
+                                     << "TxtIPChangedRestart"
                                      << "192.168.1.20" << true;
-        QTest::newRow("same address") << "10.0.0.5" << true << "10.0.0.5" << "TxtIPNotChanged" << "10.0.0.5" << false;
-        QTest::newRow("three parts") << "10.0.0.5" << true << "192.168.1" << "TxtIPInvalidOrUnchanged"
+        QTest::newRow("same address") << "10.0.0.5" << true << "10.0.0.5"
+                                      << "TxtIPNotChanged"
+                                      << "10.0.0.5" << false;
+        QTest::newRow("three parts") << "10.0.0.5" << true << "192.168.1"
+                                     << "TxtIPInvalidOrUnchanged"
                                      << "10.0.0.5" << false;
-        QTest::newRow("letters") << "" << true << "abc.1.2.3" << "TxtIPInvalidOrUnchanged" << "" << false;
-        QTest::newRow("no range check") << "" << true << "999.999.999.999" << "TxtIPChangedRestart"
+        QTest::newRow("letters") << "" << true << "abc.1.2.3"
+                                 << "TxtIPInvalidOrUnchanged"
+                                 << "" << false;
+        QTest::newRow("no range check") << "" << true << "999.999.999.999"
+                                        << "TxtIPChangedRestart"
                                         << "999.999.999.999" << true;
-        QTest::newRow("cancelled") << "10.0.0.5" << false << "" << "" << "10.0.0.5" << false;
+        QTest::newRow("cancelled") << "10.0.0.5" << false << ""
+                                   << ""
+                                   << "10.0.0.5" << false;
     }
 
     void changesTheServerAddress()
@@ -163,7 +173,8 @@ private Q_SLOTS:
     {
         TeacherProfiles stored;
         stored.remember(QStringLiteral("ROSSI01"), QStringLiteral("Mario"), QStringLiteral("Rossi"));
-        QVERIFY(ScriviDocProFile(f->dataFile(QStringLiteral("VeltQuizCL_ProRemote.inf")), DefaultCipherKey(), stored));
+        QVERIFY(ScriviDocProFile(f->dataFile(QStringLiteral("VeltQuizCL_ProRemote.inf")), DefaultCipherKey(),
+                                 stored));
         TFormDom &w = f->start();
         auto &ui = f->ui();
         QVERIFY(ui.ComboBoxDocProfile->isEnabled());
@@ -177,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(w.GetUtenzaDoc(), QStringLiteral("AB12X"));
         QVERIFY(!ui.LabelErrRemote->isVisibleTo(&w));
 
-        ui.ComboBoxDocProfile->setCurrentIndex(1);  // a chosen teacher wins over a typed code
+        ui.ComboBoxDocProfile->setCurrentIndex(1); // a chosen teacher wins over a typed code
         QCOMPARE(w.GetUtenzaDoc(), QStringLiteral("ROSSI01"));
         w.EditDocNewCanFocus();
         QCOMPARE(ui.ComboBoxDocProfile->currentIndex(), 0);
@@ -192,7 +203,8 @@ private Q_SLOTS:
     {
         TeacherProfiles stored;
         stored.remember(QStringLiteral("X1"), QStringLiteral("Ana"), QStringLiteral("Silva"));
-        QVERIFY(ScriviDocProFile(f->dataFile(QStringLiteral("VeltQuizCL_ProRemote.inf")), DefaultCipherKey(), stored));
+        QVERIFY(ScriviDocProFile(f->dataFile(QStringLiteral("VeltQuizCL_ProRemote.inf")), DefaultCipherKey(),
+                                 stored));
         f->start();
         auto &ui = f->ui();
         ui.ComboBoxDocProfile->setCurrentIndex(1);
@@ -289,13 +301,15 @@ private Q_SLOTS:
         for (quint8 language : {0, 1, 2}) {
             f->start().ensureWelcomePanel();
             f->ui().ComboBoxLang->setCurrentIndex(language);
-            for (QWidget *panel : {static_cast<QWidget *>(f->ui().PanelAccess), static_cast<QWidget *>(f->ui().PanelWelcome)})
+            for (QWidget *panel :
+                 {static_cast<QWidget *>(f->ui().PanelAccess), static_cast<QWidget *>(f->ui().PanelWelcome)})
                 for (QWidget *control : panel->findChildren<QWidget *>()) {
                     if (!(control->focusPolicy() & Qt::TabFocus) || control->objectName().isEmpty())
-                        continue;  // not reachable by keyboard, or a part of a control (a combo box's list)
+                        continue; // not reachable by keyboard, or a part of a control (a combo box's list)
                     const auto *button = qobject_cast<QAbstractButton *>(control);
-                    const QString name = control->accessibleName().isEmpty() && button ? button->text()
-                                                                                      : control->accessibleName();
+                    const QString name = control->accessibleName().isEmpty() && button
+                                             ? button->text()
+                                             : control->accessibleName();
                     QVERIFY2(!name.trimmed().isEmpty(), qPrintable(control->objectName()));
                 }
         }
@@ -305,8 +319,9 @@ private Q_SLOTS:
     {
         TFormDom &w = f->start();
         auto &ui = f->ui();
-        const QList<QWidget *> expected{ui.ComboBoxLang, ui.ButtonInfoAcc, ui.ButtonProva, ui.ButtonLocalAcc,
-                                        ui.ComboBoxDocProfile, ui.EditDocNew, ui.ButtonRemoteAcc};
+        const QList<QWidget *> expected{ui.ComboBoxLang,   ui.ButtonInfoAcc,      ui.ButtonProva,
+                                        ui.ButtonLocalAcc, ui.ComboBoxDocProfile, ui.EditDocNew,
+                                        ui.ButtonRemoteAcc};
         QStringList order;
         QWidget *at = ui.ComboBoxLang;
         for (int i = 0; i < 40 && order.size() < expected.size(); ++i, at = at->nextInFocusChain())

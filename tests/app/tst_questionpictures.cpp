@@ -144,9 +144,10 @@ private Q_SLOTS:
                 waitForPreparation(w);
             else
                 w.preparedPictures().discard();
-            QTest::qWait(50);  // the first question's page settles alike in both windows
+            QTest::qWait(50); // the first question's page settles alike in both windows
             w.SelectQuestion(2);
-            QCOMPARE(shownColours(w), (QList<QColor>{Qt::darkRed, Qt::darkBlue, FirstColours[1], Qt::darkYellow}));
+            QCOMPARE(shownColours(w),
+                     (QList<QColor>{Qt::darkRed, Qt::darkBlue, FirstColours[1], Qt::darkYellow}));
             looks[ahead] = choiceTextLooks(f->ui());
         }
         QCOMPARE(looks[true], looks[false]);

@@ -21,8 +21,8 @@ private Q_SLOTS:
 
     void localAccess_data()
     {
-        QTest::addColumn<QString>("stored");     // the stored address, empty for none
-        QTest::addColumn<bool>("typed");         // whether the dialog is answered (false: Cancel)
+        QTest::addColumn<QString>("stored"); // the stored address, empty for none
+        QTest::addColumn<bool>("typed");     // whether the dialog is answered (false: Cancel)
         QTest::addColumn<QString>("typedText");
         QTest::addColumn<bool>("dialog");        // whether the dialog is expected
         QTest::addColumn<QString>("connectsTo"); // empty: no connection, the access screen stays
@@ -32,7 +32,8 @@ private Q_SLOTS:
         QTest::newRow("typed with a blank") << "" << true << "10.0.0.5 " << true << "" << true;
         QTest::newRow("not an address") << "" << true << "*.*.*.*" << true << "" << true;
         QTest::newRow("cancelled") << "" << false << "" << true << "" << false;
-        QTest::newRow("damaged stored address") << "10.0.0" << true << "10.0.0.7" << true << "10.0.0.7" << false;
+        QTest::newRow("damaged stored address")
+            << "10.0.0" << true << "10.0.0.7" << true << "10.0.0.7" << false;
     }
 
     void localAccess()
@@ -64,10 +65,10 @@ private Q_SLOTS:
             return;
         QCOMPARE(Client().ServerIP, connectsTo);
         QCOMPARE(Client().ServerPort, QStringLiteral("6573"));
-        QCOMPARE(ReadFirstLine(Client().NetLocalFilePath), connectsTo);  // what was typed is kept
-        QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId + QStringLiteral(" on connection to ") + connectsTo
-                                                  + QStringLiteral(":6573"));
-        QCOMPARE(ui.LabelFixInfo->text(), TxtWaitConnection);  // not yet connected
+        QCOMPARE(ReadFirstLine(Client().NetLocalFilePath), connectsTo); // what was typed is kept
+        QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId + QStringLiteral(" on connection to ") +
+                                                  connectsTo + QStringLiteral(":6573"));
+        QCOMPARE(ui.LabelFixInfo->text(), TxtWaitConnection); // not yet connected
         QVERIFY(!ui.AniIndicatorWaitUpd->isHidden());
         QVERIFY(ui.ButtonChangeLocalIP->isEnabled());
         QVERIFY(ui.ButtonQRScan->isEnabled());
@@ -76,10 +77,13 @@ private Q_SLOTS:
     void remoteAccess_data()
     {
         QTest::addColumn<QString>("typedCode");
-        QTest::addColumn<QString>("lookedUp");  // empty: no lookup
-        QTest::newRow("a code, trimmed and upper-cased") << " ab12cd " << "AB12CD";
-        QTest::newRow("no code") << "   " << "";
-        QTest::newRow("the example's code") << "test" << "";
+        QTest::addColumn<QString>("lookedUp"); // empty: no lookup
+        QTest::newRow("a code, trimmed and upper-cased") << " ab12cd "
+                                                         << "AB12CD";
+        QTest::newRow("no code") << "   "
+                                 << "";
+        QTest::newRow("the example's code") << "test"
+                                            << "";
     }
 
     void remoteAccess()
@@ -96,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(lookup.count(), lookedUp.isEmpty() ? 0 : 1);
         if (!lookedUp.isEmpty()) {
             QCOMPARE(lookup[0][0].toString(), lookedUp);
-            QVERIFY(ui.AniIndicatorWaitUpd->isVisible());  // on the access screen, which stays
+            QVERIFY(ui.AniIndicatorWaitUpd->isVisible()); // on the access screen, which stays
         }
         QCOMPARE(ui.LabelErrRemote->isVisible(), typedCode.trimmed().isEmpty());
         QCOMPARE(ui.PageControlDomande->isVisible(), typedCode == QLatin1String("test"));
@@ -108,7 +112,7 @@ private Q_SLOTS:
         Client().RemoteMode = 1;
         Client().ServerIP = QStringLiteral("*.*.*.*");
         QSignalSpy connecting(&w, &TFormDom::connectionRequested);
-        w.LaunchConnThread();  // no address yet: nothing happens
+        w.LaunchConnThread(); // no address yet: nothing happens
         QCOMPARE(connecting.count(), 0);
         QVERIFY(f->ui().PanelAccess->isVisible());
 
@@ -125,10 +129,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("answered");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("studentName");  // empty: no request
-        QTest::newRow("a name, blanks kept, upper-cased") << true << " rossi nicolò " << " ROSSI NICOLÒ ";
-        QTest::newRow("blanks only") << true << "   " << "";
-        QTest::newRow("cancelled") << false << "Rossi" << "";
+        QTest::addColumn<QString>("studentName"); // empty: no request
+        QTest::newRow("a name, blanks kept, upper-cased") << true << " rossi nicolò "
+                                                          << " ROSSI NICOLÒ ";
+        QTest::newRow("blanks only") << true << "   "
+                                     << "";
+        QTest::newRow("cancelled") << false << "Rossi"
+                                   << "";
     }
 
     void testRequest()
@@ -163,7 +170,7 @@ private Q_SLOTS:
         QVERIFY(!ui.AniIndicatorServer->isVisible());
 
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
-        QTest::mouseClick(ui.ButtonInvia, Qt::LeftButton);  // try again
+        QTest::mouseClick(ui.ButtonInvia, Qt::LeftButton); // try again
         QCOMPARE(delivery.count(), 1);
         QCOMPARE(ui.LabelEsitoInvio->text(), TxtSending);
         QVERIFY(ui.ProgressBarRiinvio->isVisible());
@@ -182,11 +189,11 @@ private Q_SLOTS:
         auto &ui = f->ui();
         ui.ButtonInfoAcc->setFocus();
         QTest::keyClick(ui.ButtonInfoAcc, Qt::Key_Return);
-        QVERIFY(ui.PanelInfo && ui.PanelInfo->isVisible());  // the panel is built when first shown
+        QVERIFY(ui.PanelInfo && ui.PanelInfo->isVisible()); // the panel is built when first shown
         ui.ButtonChiudiInfo->setFocus();
         QTest::keyClick(ui.ButtonChiudiInfo, Qt::Key_Enter);
         QVERIFY(!ui.PanelInfo->isVisible());
-        ui.ButtonLocalAcc->setEnabled(false);  // a disabled button stays unpressed
+        ui.ButtonLocalAcc->setEnabled(false); // a disabled button stays unpressed
         QTest::keyClick(ui.ButtonLocalAcc, Qt::Key_Return);
         QCOMPARE(f->dialogs.inputTitles.size(), 0);
     }

@@ -6,8 +6,8 @@
 #include "SettingsFiles.h"
 #include "StartUp.h"
 #include "TFormDom.h"
-#include "Texts.h"
 #include "TFormDomControls.h"
+#include "Texts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -51,7 +51,7 @@ private Q_SLOTS:
         QFile blocker(home.filePath(QStringLiteral("not-a-folder")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        useDataHome(blocker.fileName());  // the data folder would have to live inside a file
+        useDataHome(blocker.fileName()); // the data folder would have to live inside a file
 
         ScriptedDialogs dialogs;
         bool accessShown = false;

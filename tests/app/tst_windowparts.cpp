@@ -61,11 +61,11 @@ private Q_SLOTS:
         QVERIFY(!ui.ImageBrand->pixmap().isNull());
         QVERIFY(!ui.ButtonChiudiInfo->icon().isNull());
         showWelcome();
-        w.ButtonExpandClick();  // the tools menu
+        w.ButtonExpandClick(); // the tools menu
         QVERIFY(!ui.TMSFMXImageConnect->pixmap().isNull());
         const std::initializer_list<QAbstractButton *> welcomeButtons = {
-            ui.ButtonRichiedi, ui.ButtonInfoWel, ui.ButtonRiinvia, ui.ButtonChangeLocalIP, ui.ButtonQRScan,
-            ui.ButtonClearFiles};
+            ui.ButtonRichiedi,      ui.ButtonInfoWel, ui.ButtonRiinvia,
+            ui.ButtonChangeLocalIP, ui.ButtonQRScan,  ui.ButtonClearFiles};
         for (QAbstractButton *b : welcomeButtons)
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
         startExample(w);

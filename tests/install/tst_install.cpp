@@ -68,7 +68,7 @@ QString resourcesFolderOf(const QString &executable)
 bool run(const QString &program, const QStringList &arguments, QByteArray &output)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DESTDIR");  // would send installed files outside the prefix
+    environment.remove("DESTDIR"); // would send installed files outside the prefix
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -124,13 +124,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("Type") << "Type" << "Application";
+        QTest::newRow("Type") << "Type"
+                              << "Application";
         const QString caption =
             QString::fromUtf8(BuildConfig::SuiteName) + ' ' + QString::fromUtf8(BuildConfig::ProductName);
         QTest::newRow("Name, as the window caption") << "Name" << caption;
-        QTest::newRow("Exec") << "Exec" << "VeltClient";
-        QTest::newRow("Icon") << "Icon" << "veltclient";
-        QTest::newRow("Categories") << "Categories" << "Education;";
+        QTest::newRow("Exec") << "Exec"
+                              << "VeltClient";
+        QTest::newRow("Icon") << "Icon"
+                              << "veltclient";
+        QTest::newRow("Categories") << "Categories"
+                                    << "Education;";
     }
 
     void desktopEntry()
@@ -148,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(QSvgRenderer(installed("share/icons/hicolor/scalable/apps/" + icon + ".svg")).isValid());
         const QImage picture(installed("share/icons/hicolor/256x256/apps/" + icon + ".png"));
         QCOMPARE(picture.size(), QSize(256, 256));
-        QCOMPARE(qAlpha(picture.pixel(128, 128)), 255);  // drawn, not an empty canvas
+        QCOMPARE(qAlpha(picture.pixel(128, 128)), 255); // drawn, not an empty canvas
     }
 
     void infoPlist_data()
@@ -158,8 +162,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         const QString build = VQ_INFO_PLIST;
         const QString version = QString::fromUtf8(BuildConfig::Version);
-        QTest::newRow("executable") << build << "CFBundleExecutable" << "VeltClient";
-        QTest::newRow("bundle name") << build << "CFBundleName" << "VeltClient";
+        QTest::newRow("executable") << build << "CFBundleExecutable"
+                                    << "VeltClient";
+        QTest::newRow("bundle name") << build << "CFBundleName"
+                                     << "VeltClient";
         QTest::newRow("version") << build << "CFBundleVersion" << version;
         QTest::newRow("short version") << build << "CFBundleShortVersionString" << version;
         QTest::newRow("suite") << build << "NSSuiteName" << QString::fromUtf8(BuildConfig::SuiteName);
@@ -167,15 +173,19 @@ private Q_SLOTS:
         QTest::newRow("author") << build << "NSAuthorURL" << QString::fromUtf8(BuildConfig::AuthorUrl);
         QTest::newRow("copyright") << build << "NSHumanReadableCopyright"
                                    << QString::fromUtf8(BuildConfig::Copyright);
-        QTest::newRow("high resolution") << build << "NSHighResolutionCapable" << "true";
+        QTest::newRow("high resolution") << build << "NSHighResolutionCapable"
+                                         << "true";
 
         // Written by tests/install/CMakeLists.txt with these values.
         const QString markup = VQ_MARKUP_PLIST;
-        QTest::newRow("ampersand in suite") << markup << "NSSuiteName" << "R&D";
-        QTest::newRow("angle brackets in product") << markup << "NSProductName" << "<Quiz> Client";
-        QTest::newRow("query in address") << markup << "NSAuthorURL" << "https://quiz.example/?a=1&b=2";
-        QTest::newRow("ampersand in copyright")
-            << markup << "NSHumanReadableCopyright" << "Copyright (C) 2026 Smith & Jones";
+        QTest::newRow("ampersand in suite") << markup << "NSSuiteName"
+                                            << "R&D";
+        QTest::newRow("angle brackets in product") << markup << "NSProductName"
+                                                   << "<Quiz> Client";
+        QTest::newRow("query in address") << markup << "NSAuthorURL"
+                                          << "https://quiz.example/?a=1&b=2";
+        QTest::newRow("ampersand in copyright") << markup << "NSHumanReadableCopyright"
+                                                << "Copyright (C) 2026 Smith & Jones";
     }
 
     void infoPlist()
@@ -191,8 +201,11 @@ private Q_SLOTS:
     {
         QTemporaryDir packages;
         QByteArray output;
-        QVERIFY2(run(VQ_CPACK_COMMAND, {"-G", "DEB", "--config", QString(VQ_BUILD_DIR) + "/CPackConfig.cmake",
-                                        "-B", packages.path()}, output), output.constData());
+        QVERIFY2(run(VQ_CPACK_COMMAND,
+                     {"-G", "DEB", "--config", QString(VQ_BUILD_DIR) + "/CPackConfig.cmake", "-B",
+                      packages.path()},
+                     output),
+                 output.constData());
         const QStringList built = QDir(packages.path()).entryList({"*.deb"}, QDir::Files);
         QCOMPARE(built.size(), 1);
         const QString deb = packages.filePath(built.first());
@@ -200,7 +213,7 @@ private Q_SLOTS:
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Package"}, output), output.constData());
         QCOMPARE(output.trimmed(), QByteArray("veltclient"));
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Depends"}, output), output.constData());
-        QVERIFY2(output.contains("libqt6widgets6"), output.constData());  // found by dpkg-shlibdeps
+        QVERIFY2(output.contains("libqt6widgets6"), output.constData()); // found by dpkg-shlibdeps
         QVERIFY2(run("dpkg-deb", {"--contents", deb}, output), output.constData());
         for (const char *file : {"./usr/bin/VeltClient", "./usr/share/applications/veltclient.desktop",
                                  "./usr/share/veltclient/prova_en.vqty"})

@@ -40,15 +40,22 @@ private Q_SLOTS:
         QTest::newRow("blanks kept") << FormulaXml(" 0A 1B\t") << " 0A 1B\t";
         QTest::newRow("CDATA section") << FormulaXml("<![CDATA[0A]]>1B") << "0A1B";
         QTest::newRow("commented element first")
-            << "<formula><!-- <immagine>AA</immagine> --><immagine>FF</immagine></formula>" << "FF";
+            << "<formula><!-- <immagine>AA</immagine> --><immagine>FF</immagine></formula>"
+            << "FF";
         QTest::newRow("element with attributes first")
-            << "<formula><immagine a=\"1\">EE</immagine><immagine>FF</immagine></formula>" << "EE";
-        QTest::newRow("other document element") << "<picture><immagine>FF</immagine></picture>" << "";
-        QTest::newRow("no immagine") << "<formula><nome>x</nome></formula>" << "";
-        QTest::newRow("immagine deeper") << "<formula><x><immagine>FF</immagine></x></formula>" << "";
+            << "<formula><immagine a=\"1\">EE</immagine><immagine>FF</immagine></formula>"
+            << "EE";
+        QTest::newRow("other document element") << "<picture><immagine>FF</immagine></picture>"
+                                                << "";
+        QTest::newRow("no immagine") << "<formula><nome>x</nome></formula>"
+                                     << "";
+        QTest::newRow("immagine deeper") << "<formula><x><immagine>FF</immagine></x></formula>"
+                                         << "";
         QTest::newRow("element inside immagine") << FormulaXml("FF<b/>") << "";
-        QTest::newRow("not XML") << "FFD8FF" << "";
-        QTest::newRow("not well-formed") << "<formula><immagine>FF</formula>" << "";
+        QTest::newRow("not XML") << "FFD8FF"
+                                 << "";
+        QTest::newRow("not well-formed") << "<formula><immagine>FF</formula>"
+                                         << "";
         QTest::newRow("declared entity")
             << "<!DOCTYPE formula [<!ENTITY x \"FF\">]>" + FormulaXml("&x;") << "";
         QTest::newRow("document type only") << "<!DOCTYPE formula>" + FormulaXml("FF") << "";
@@ -172,7 +179,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("extracted");
         QTest::addColumn<int>("count");
         const QString xml = FormulaXml(PngHex(2, 2));
-        QTest::newRow("end without start") << "x [[END FORMULA]] y" << "x [[END FORMULA]] y" << 0;
+        QTest::newRow("end without start") << "x [[END FORMULA]] y"
+                                           << "x [[END FORMULA]] y" << 0;
         QTest::newRow("start without end") << "x [[START FORMULA]]" + xml << "x [[START FORMULA]]" + xml << 0;
         QTest::newRow("lone end, then a block")
             << "[[END FORMULA]] " + PictureBlock(Qt::red) << "[[END FORMULA]] <IMG src=\"EQUA_0\">" << 1;

@@ -37,9 +37,8 @@ qint64 pictureBytes()
     return DecodeFormulaPicture(sourceOf(Qt::red)).sizeInBytes();
 }
 
-QList<PicturesBySource> prepare(const QStringList &list, qint64 budget, std::function<bool()> cancelled = [] {
-    return false;
-})
+QList<PicturesBySource> prepare(
+    const QStringList &list, qint64 budget, std::function<bool()> cancelled = [] { return false; })
 {
     QList<PicturesBySource> batches;
     PreparePictures(list, budget, cancelled, [&](const PicturesBySource &batch) { batches << batch; });
@@ -77,8 +76,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("budget");
         QTest::addColumn<QStringList>("sources");
-        QTest::newRow("all three fit") << 3 * pictureBytes() << QStringList{sourceOf(Qt::red), sourceOf(Qt::green), sourceOf(Qt::blue)};
-        QTest::newRow("two fit exactly") << 2 * pictureBytes() << QStringList{sourceOf(Qt::red), sourceOf(Qt::green)};
+        QTest::newRow("all three fit")
+            << 3 * pictureBytes() << QStringList{sourceOf(Qt::red), sourceOf(Qt::green), sourceOf(Qt::blue)};
+        QTest::newRow("two fit exactly")
+            << 2 * pictureBytes() << QStringList{sourceOf(Qt::red), sourceOf(Qt::green)};
         QTest::newRow("one byte short of two") << 2 * pictureBytes() - 1 << QStringList{sourceOf(Qt::red)};
         QTest::newRow("none fits") << pictureBytes() - 1 << QStringList{};
     }
@@ -99,7 +100,8 @@ private Q_SLOTS:
     void cancellingStopsBeforeTheNextBlock()
     {
         int asked = 0;
-        const QList<PicturesBySource> batches = prepare(texts(), PreparedPictures::BudgetBytes, [&] { return ++asked > 1; });
+        const QList<PicturesBySource> batches =
+            prepare(texts(), PreparedPictures::BudgetBytes, [&] { return ++asked > 1; });
         QVERIFY(batches.isEmpty());
         QCOMPARE(asked, 2);
     }
@@ -164,7 +166,8 @@ private Q_SLOTS:
         pictures.consultPrepared(prepared.pictures());
         QCOMPARE(ExtractFormulas(PictureBlock(Qt::green) + PictureBlock(Qt::yellow), pictures),
                  "<IMG src=\"EQUA_0\"><IMG src=\"EQUA_1\">");
-        QCOMPARE(pictures.byName()->value("EQUA_0").cacheKey(), prepared.pictures()->value(sourceOf(Qt::green)).cacheKey());
+        QCOMPARE(pictures.byName()->value("EQUA_0").cacheKey(),
+                 prepared.pictures()->value(sourceOf(Qt::green)).cacheKey());
         QCOMPARE(pictures.byName()->value("EQUA_1").pixelColor(0, 0), QColor(Qt::yellow));
     }
 };

@@ -95,16 +95,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("less-than keeps both blanks") << "x < y" << "x <  y";
-        QTest::newRow("greater-than") << "a>b" << "a> b";
-        QTest::newRow("double blanks kept") << "a  b" << "a  b";
-        QTest::newRow("break") << "line<br>next" << "line\nnext";
-        QTest::newRow("closing break") << "line</BR>next" << "line\nnext";
-        QTest::newRow("quote before greater-than") << "say \"hi\"> there" << "say \"hi\"> there";
-        QTest::newRow("unknown tag") << "<script>x</script>!" << "< script> x< /script> !";
-        QTest::newRow("font without quotes") << "<FONT color=red>x</FONT>y" << "< FONT color=red> xy";
-        QTest::newRow("picture without quotes") << "<IMG src=x>y" << "<IMG src=x> y";
-        QTest::newRow("entity") << "a &amp; b" << "a & b";
+        QTest::newRow("less-than keeps both blanks") << "x < y"
+                                                     << "x <  y";
+        QTest::newRow("greater-than") << "a>b"
+                                      << "a> b";
+        QTest::newRow("double blanks kept") << "a  b"
+                                            << "a  b";
+        QTest::newRow("break") << "line<br>next"
+                               << "line\nnext";
+        QTest::newRow("closing break") << "line</BR>next"
+                                       << "line\nnext";
+        QTest::newRow("quote before greater-than") << "say \"hi\"> there"
+                                                   << "say \"hi\"> there";
+        QTest::newRow("unknown tag") << "<script>x</script>!"
+                                     << "< script> x< /script> !";
+        QTest::newRow("font without quotes") << "<FONT color=red>x</FONT>y"
+                                             << "< FONT color=red> xy";
+        QTest::newRow("picture without quotes") << "<IMG src=x>y"
+                                                << "<IMG src=x> y";
+        QTest::newRow("entity") << "a &amp; b"
+                                << "a & b";
     }
 
     void shownText()

@@ -33,7 +33,8 @@ const QString closeNotAllowedItalian = QStringLiteral(
 
 } // namespace
 
-class TestTexts : public QObject {
+class TestTexts : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -101,34 +102,42 @@ void TestTexts::exactTexts_data()
     QTest::addColumn<quint8>("language");
     QTest::addColumn<QByteArray>("id");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("close refused, English") << quint8(LanguageEnglish) << QByteArray("TxtCloseNotAllowed")
-                                            << closeNotAllowedEnglish;
-    QTest::newRow("close refused, Italian") << quint8(LanguageItalian) << QByteArray("TxtCloseNotAllowed")
-                                            << closeNotAllowedItalian;
+    QTest::newRow("close refused, English")
+        << quint8(LanguageEnglish) << QByteArray("TxtCloseNotAllowed") << closeNotAllowedEnglish;
+    QTest::newRow("close refused, Italian")
+        << quint8(LanguageItalian) << QByteArray("TxtCloseNotAllowed") << closeNotAllowedItalian;
     QTest::newRow("close refused, Portuguese")
         << quint8(LanguagePortuguese) << QByteArray("TxtCloseNotAllowed")
         << QStringLiteral("Para fechar o programa é necessário completar a Prova ou habilitar o encerramento "
                           "pelo server.");
-    QTest::newRow("quotes and CR LF") << quint8(LanguageEnglish) << QByteArray("TxtInstrCompletion")
-        << QStringLiteral("WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT "
-                          "CLICKING ON THE BUTTON \"INSERT\".\r\nATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE "
-                          "AQUIRED.");
-    QTest::newRow("typographic quotes") << quint8(LanguagePortuguese) << QByteArray("TxtIPInvalidOrUnchanged")
-        << QStringLiteral("O endereço IP não é correto ou não foi modificado.\r\nClique no ícone “Ferramentas” "
-                          "para executar novamente o inserção.");
-    QTest::newRow("two CR LF and a placeholder") << quint8(LanguageItalian) << QByteArray("TxtTestFileMissing")
+    QTest::newRow("quotes and CR LF")
+        << quint8(LanguageEnglish) << QByteArray("TxtInstrCompletion")
+        << QStringLiteral(
+               "WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT "
+               "CLICKING ON THE BUTTON \"INSERT\".\r\nATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE "
+               "AQUIRED.");
+    QTest::newRow("typographic quotes")
+        << quint8(LanguagePortuguese) << QByteArray("TxtIPInvalidOrUnchanged")
+        << QStringLiteral(
+               "O endereço IP não é correto ou não foi modificado.\r\nClique no ícone “Ferramentas” "
+               "para executar novamente o inserção.");
+    QTest::newRow("two CR LF and a placeholder")
+        << quint8(LanguageItalian) << QByteArray("TxtTestFileMissing")
         << QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato.");
-    QTest::newRow("same text in every language") << quint8(LanguagePortuguese) << QByteArray("TxtTestFileMissing")
+    QTest::newRow("same text in every language")
+        << quint8(LanguagePortuguese) << QByteArray("TxtTestFileMissing")
         << QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato.");
     QTest::newRow("trailing space") << quint8(LanguagePortuguese) << QByteArray("TxtNamePromptTitle")
                                     << QStringLiteral("Inserir o nome e sobrenome ");
     QTest::newRow("double space") << quint8(LanguageEnglish) << QByteArray("TxtVersionPrefix")
                                   << QStringLiteral("ver.  ");
-    QTest::newRow("CR LF before a placeholder") << quint8(LanguagePortuguese) << QByteArray("TxtUpdateError")
-        << QStringLiteral("Foram relevados alguns problemas com o procedimento de  atualização.\r\nA mensagem de "
-                          "erro é: \r\n%s");
-    QTest::newRow("kept as it reads") << quint8(LanguagePortuguese) << QByteArray("TxtSend")
-                                      << QStringLiteral("Envar;");
+    QTest::newRow("CR LF before a placeholder")
+        << quint8(LanguagePortuguese) << QByteArray("TxtUpdateError")
+        << QStringLiteral(
+               "Foram relevados alguns problemas com o procedimento de  atualização.\r\nA mensagem de "
+               "erro é: \r\n%s");
+    QTest::newRow("kept as it reads")
+        << quint8(LanguagePortuguese) << QByteArray("TxtSend") << QStringLiteral("Envar;");
 }
 
 void TestTexts::exactTexts()
@@ -216,7 +225,8 @@ void TestTexts::fillPlaceholders_data()
     QTest::newRow("in order") << QStringLiteral("%s connected to %s")
                               << QStringList{QStringLiteral("PC07"), QStringLiteral("10.0.0.2")}
                               << QStringLiteral("PC07 connected to 10.0.0.2");
-    QTest::newRow("at both ends") << QStringLiteral("%s-%s") << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+    QTest::newRow("at both ends") << QStringLiteral("%s-%s")
+                                  << QStringList{QStringLiteral("a"), QStringLiteral("b")}
                                   << QStringLiteral("a-b");
     QTest::newRow("value holding placeholders")
         << QStringLiteral("code %s by %s") << QStringList{QStringLiteral("%s%1"), QStringLiteral("x")}

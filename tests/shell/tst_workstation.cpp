@@ -94,7 +94,8 @@ private Q_SLOTS:
         write(state.WorkFolder + QStringLiteral("prova_it.vqty"), "edited by the student");
         QVERIFY(CopyExampleTests(state).isEmpty());
         QCOMPARE(read(state.WorkFolder + QStringLiteral("prova_en.vqty")), QByteArray("prova_en"));
-        QCOMPARE(read(state.WorkFolder + QStringLiteral("prova_it.vqty")), QByteArray("edited by the student"));
+        QCOMPARE(read(state.WorkFolder + QStringLiteral("prova_it.vqty")),
+                 QByteArray("edited by the student"));
 
         QFile::remove(resources + QStringLiteral("prova_pt.vqty"));
         QFile::remove(state.WorkFolder + QStringLiteral("prova_pt.vqty"));
@@ -123,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(first.Created && first.Written);
         QVERIFY(IsValidClientId(first.ClientId));
         const QList<QByteArray> lines = read(file).split('\n');
-        QCOMPARE(lines.size(), 2);  // one line and its line end
+        QCOMPARE(lines.size(), 2); // one line and its line end
         QString unsealed;
         QVERIFY(UnsealText(QString::fromLatin1(lines[0]), key, unsealed));
         QCOMPARE(unsealed, first.ClientId);
@@ -202,7 +203,8 @@ private Q_SLOTS:
         QDir().mkpath(folder);
         // The lock a killed client leaves: its process id no longer exists on this machine.
         write(folder + QStringLiteral("VeltClient.lock"),
-              "999999\n" + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+              "999999\n" + QCoreApplication::applicationName().toUtf8() + '\n' +
+                  QSysInfo::machineHostName().toUtf8() + '\n');
         InstanceGuard guard(folder);
         QCOMPARE(guard.acquire(), InstanceGuard::Outcome::Acquired);
     }

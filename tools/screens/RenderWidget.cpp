@@ -6,7 +6,7 @@
 #include <QWidget>
 
 namespace {
-constexpr int SettleMs = 700;  // longer than the half-second fades
+constexpr int SettleMs = 700; // longer than the half-second fades
 }
 
 bool renderWidget(QWidget *widget, const QString &path)

@@ -4,9 +4,9 @@
 #include "Placeholders.h"
 #include "ScriptedDialogs.h"
 #include "TFormDom.h"
+#include "TFormDomControls.h"
 #include "TestSession.h"
 #include "Texts.h"
-#include "TFormDomControls.h"
 
 #include <functional>
 
@@ -75,7 +75,8 @@ ScreenState delivered(const char *file, bool sent)
 
 ScreenState question(const char *file, int type)
 {
-    return {QLatin1String(file), LanguageEnglish, [type](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, type); }};
+    return {QLatin1String(file), LanguageEnglish,
+            [type](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, type); }};
 }
 
 // The example Test's question at a slot: the English one has formulas in question 4 and a picture in 5.
@@ -94,7 +95,8 @@ std::vector<ScreenState> ScreenStates()
         {QStringLiteral("access-en.png"), LanguageEnglish, [](TFormDom &, ScriptedDialogs &) {}},
         {QStringLiteral("access-it.png"), LanguageItalian, [](TFormDom &, ScriptedDialogs &) {}},
         {QStringLiteral("access-pt.png"), LanguagePortuguese, [](TFormDom &, ScriptedDialogs &) {}},
-        {QStringLiteral("access-no-teacher.png"), LanguageEnglish, [](TFormDom &w, ScriptedDialogs &) { w.GetUtenzaDoc(); }},
+        {QStringLiteral("access-no-teacher.png"), LanguageEnglish,
+         [](TFormDom &w, ScriptedDialogs &) { w.GetUtenzaDoc(); }},
         {QStringLiteral("welcome-menu.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &) {
              welcomeScreen(w);
@@ -113,7 +115,8 @@ std::vector<ScreenState> ScreenStates()
         question("question-completion.png", Completion),
         questionAt("question-formula.png", 4),
         questionAt("question-picture.png", 5),
-        {QStringLiteral("question-it.png"), LanguageItalian, [](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, SingleChoice); }},
+        {QStringLiteral("question-it.png"), LanguageItalian,
+         [](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, SingleChoice); }},
         {QStringLiteral("confirm.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &d) {
              exampleAt(w, d, MultipleChoice);
@@ -133,8 +136,10 @@ std::vector<ScreenState> ScreenStates()
          [](TFormDom &w, ScriptedDialogs &d) {
              exampleAt(w, d, SingleChoice);
              // Confirms every question as it stands; a completion without keywords is skipped.
-             for (int i = Session().Model.Counts.QuestionCount; i > 0 && !w.controls().PanelEsito->isVisible(); --i)
-                 w.ButtonConfermaSaltaClick(Session().Model.slot(Client().CurrentQuestion).Type == Completion ? 1 : 0);
+             for (int i = Session().Model.Counts.QuestionCount;
+                  i > 0 && !w.controls().PanelEsito->isVisible(); --i)
+                 w.ButtonConfermaSaltaClick(
+                     Session().Model.slot(Client().CurrentQuestion).Type == Completion ? 1 : 0);
          }},
     };
 }

@@ -12,7 +12,7 @@ class TFormDom;
 struct ScreenState {
     QString FileName;
     quint8 Language;
-    std::function<void(TFormDom &, ScriptedDialogs &)> Arrange;  // the dialogs answer for the student
+    std::function<void(TFormDom &, ScriptedDialogs &)> Arrange; // the dialogs answer for the student
 };
 
 std::vector<ScreenState> ScreenStates();

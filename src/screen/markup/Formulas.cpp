@@ -72,8 +72,8 @@ bool isPlainHexText(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) {
         const char16_t u = c.unicode();
-        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F') || u == u'\n'
-               || u == u' ' || u == u'\t';
+        return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F') ||
+               u == u'\n' || u == u' ' || u == u'\t';
     });
 }
 
@@ -107,7 +107,8 @@ std::optional<FoundFormula> NextFormulaBlock(QStringView text)
     const std::optional<MarkedBlock> block = FindMarkedBlock(text, FormulaStartMarker, FormulaEndMarker);
     if (!block)
         return std::nullopt;
-    return FoundFormula{*block, text.sliced(block->contentStart, block->contentEnd - block->contentStart).trimmed()};
+    return FoundFormula{*block,
+                        text.sliced(block->contentStart, block->contentEnd - block->contentStart).trimmed()};
 }
 
 QImage DecodeFormulaPicture(const QString &content)

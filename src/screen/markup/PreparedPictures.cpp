@@ -56,8 +56,7 @@ void PreparePictures(const QStringList &texts, qint64 budgetBytes, const std::fu
 }
 
 PreparedPictures::PreparedPictures(qint64 budgetBytes, QObject *parent)
-    : QObject(parent)
-    , m_budgetBytes(budgetBytes)
+    : QObject(parent), m_budgetBytes(budgetBytes)
 {
     connect(&m_watcher, &QFutureWatcherBase::resultsReadyAt, this, &PreparedPictures::takeResults);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &PreparedPictures::finish);
@@ -73,10 +72,11 @@ void PreparedPictures::start(const QStringList &texts)
 {
     discard();
     // The task owns its copies of the texts and hands its pictures over through the future only.
-    m_watcher.setFuture(QtConcurrent::run(
-        [texts, budget = m_budgetBytes](QPromise<PicturesBySource> &promise) {
-            PreparePictures(texts, budget, [&promise] { return promise.isCanceled(); },
-                            [&promise](const PicturesBySource &batch) { promise.addResult(batch); });
+    m_watcher.setFuture(
+        QtConcurrent::run([texts, budget = m_budgetBytes](QPromise<PicturesBySource> &promise) {
+            PreparePictures(
+                texts, budget, [&promise] { return promise.isCanceled(); },
+                [&promise](const PicturesBySource &batch) { promise.addResult(batch); });
         }));
 }
 

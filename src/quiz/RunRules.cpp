@@ -1,0 +1,60 @@
+#include "RunRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+int NextOpenSlot(const QuestionStates &states, int questionCount)
+{
+    for (int i = 1; i <= questionCount; ++i)
+        if (!states[i].Closed)
+            return i;
+    return 0;
+}
+
+int TimedEntry(const Timing &timing, int currentQuestion)
+{
+    return timing.WholeTestTiming ? 0 : currentQuestion;
+}
+
+TickOutcome AccountSecond(QuestionStates &states, const Timing &timing, int currentQuestion)
+{
+    QuestionState &entry = states[TimedEntry(timing, currentQuestion)];
+    if (entry.ElapsedMs <= std::numeric_limits<qint32>::max() - 1000)
+        entry.ElapsedMs += 1000;
+    TickOutcome outcome;
+    outcome.Expired = entry.ElapsedMs > entry.LimitMs;
+    outcome.LastMinute = timing.WholeTestTiming && qint64(entry.LimitMs) - entry.ElapsedMs < 60001;
+    return outcome;
+}
+
+HoursMinutesSeconds SplitSeconds(int seconds)
+{
+    const qint64 s = std::llabs(qint64(seconds));
+    return {quint8(s / 3600), quint8((s % 3600) / 60), quint8(s % 60)};
+}
+
+QString TimeLeftClock(const QuestionState &entry, bool wholeTest)
+{
+    const int left = int((qint64(entry.LimitMs) - entry.ElapsedMs) / 1000);
+    const HoursMinutesSeconds t = SplitSeconds(left);
+    const auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    if (wholeTest)
+        return QString::number(t.Hours) + QLatin1Char(':') + two(t.Minutes) + QLatin1Char(':') +
+               two(t.Seconds);
+    return two(t.Minutes) + QLatin1Char(':') + two(t.Seconds);
+}
+
+int TimeBarValue(const QuestionState &entry, int maximum)
+{
+    if (entry.LimitMs <= 0)
+        return maximum; // no time at all: the bar is full
+    const double share = double(entry.ElapsedMs) / entry.LimitMs * maximum;
+    return int(std::nearbyint(std::min(share, double(maximum)))); // the default rounding mode: halves to even
+}
+
+int ProgressPercent(int closedCount, int questionCount)
+{
+    return questionCount <= 0 ? 0 : int(std::nearbyint(double(closedCount) / questionCount * 100));
+}
