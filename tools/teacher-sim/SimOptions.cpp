@@ -1,0 +1,81 @@
+#include "SimOptions.h"
+
+#include "AnswerStore.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption test{QStringLiteral("test"), QStringLiteral("Test file to hand out."),
+                            QStringLiteral("FILE.vqty")};
+    QCommandLineOption code{QStringLiteral("code"), QStringLiteral("Test code, eight hexadecimal digits."),
+                            QStringLiteral("CODE")};
+    QCommandLineOption listen{QStringLiteral("listen"), QStringLiteral("Address to listen on."),
+                              QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1")};
+    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("TCP port; 0 takes a free one."),
+                            QStringLiteral("PORT"), QStringLiteral("6573")};
+    QCommandLineOption answers{QStringLiteral("answers"),
+                               QStringLiteral("Folder of the answers files received."), QStringLiteral("DIR"),
+                               QStringLiteral("answers")};
+    QCommandLineOption denyStop{QStringLiteral("deny-stop"),
+                                QStringLiteral("Refuse leave to close (NOSTOP).")};
+    QCommandLineOption denyClear{QStringLiteral("deny-clear"),
+                                 QStringLiteral("Refuse leave to delete the Test files (NOCLEAR).")};
+    QCommandLineOption testdispAfter{QStringLiteral("testdisp-after"),
+                                     QStringLiteral("Seconds after start before the Test is available."),
+                                     QStringLiteral("SECONDS"), QStringLiteral("0")};
+
+    Parser()
+    {
+        parser.setApplicationDescription(QStringLiteral("A teacher's server for demos and tests."));
+        parser.addHelpOption();
+        parser.addOptions({test, code, listen, port, answers, denyStop, denyClear, testdispAfter});
+    }
+};
+
+// Empty when the values are sound, otherwise what is wrong with them.
+QString readValues(const Parser &p, SimOptions &options)
+{
+    const QCommandLineParser &parser = p.parser;
+    if (!parser.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
+    if (!parser.isSet(p.test))
+        return QStringLiteral("--test FILE.vqty is required");
+    options.testPath = parser.value(p.test);
+    options.testCode = parser.value(p.code);
+    if (!IsTestCode(options.testCode))
+        return QStringLiteral("--code needs eight hexadecimal digits, not \"%1\"").arg(options.testCode);
+    if (!options.listenAddress.setAddress(parser.value(p.listen)))
+        return QStringLiteral("--listen needs an IP address, not \"%1\"").arg(parser.value(p.listen));
+    bool ok = false;
+    const uint port = parser.value(p.port).toUInt(&ok);
+    if (!ok || port > 65535)
+        return QStringLiteral("--port needs a number from 0 to 65535, not \"%1\"").arg(parser.value(p.port));
+    options.port = quint16(port);
+    const double seconds = parser.value(p.testdispAfter).toDouble(&ok);
+    if (!ok || !(seconds >= 0) || seconds > 86400)
+        return QStringLiteral("--testdisp-after needs seconds from 0 to 86400, not \"%1\"")
+            .arg(parser.value(p.testdispAfter));
+    options.testdispAfterMs = qint64(seconds * 1000);
+    options.answersFolder = parser.value(p.answers);
+    options.denyStop = parser.isSet(p.denyStop);
+    options.denyClear = parser.isSet(p.denyClear);
+    return {};
+}
+
+} // namespace
+
+ParseResult ParseSimOptions(const QStringList &arguments, SimOptions &options)
+{
+    Parser p;
+    if (!p.parser.parse(arguments))
+        return {ParseOutcome::Error, p.parser.errorText()};
+    if (p.parser.isSet(QStringLiteral("help")))
+        return {ParseOutcome::Help, p.parser.helpText()};
+    const QString error = readValues(p, options);
+    if (!error.isEmpty())
+        return {ParseOutcome::Error, error};
+    return {};
+}

@@ -1,0 +1,27 @@
+// The command line of teacher-sim.
+#pragma once
+
+#include <QHostAddress>
+#include <QString>
+#include <QStringList>
+
+struct SimOptions {
+    QString testPath;
+    QString testCode;
+    QHostAddress listenAddress{QHostAddress::LocalHost};
+    quint16 port = 6573;
+    QString answersFolder = QStringLiteral("answers");
+    bool denyStop = false;
+    bool denyClear = false;
+    qint64 testdispAfterMs = 0;
+};
+
+enum class ParseOutcome { Run, Help, Error };
+
+struct ParseResult {
+    ParseOutcome outcome = ParseOutcome::Run;
+    QString text; // the help text, or what is wrong
+};
+
+// arguments as QCoreApplication::arguments() gives them, program name first.
+ParseResult ParseSimOptions(const QStringList &arguments, SimOptions &options);

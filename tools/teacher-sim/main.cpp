@@ -1,0 +1,86 @@
+// teacher-sim: a teacher's server for demos and tests; hands out one Test to many clients at once, prints
+// every line it receives and keeps every answers file it is sent.
+#include "QuitOnSignal.h"
+#include "SimOptions.h"
+#include "TeacherServer.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+
+constexpr qint64 MaxTestBytes = 0x7fffffff; // the client reads the size as a 32-bit signed number
+
+void printLine(FILE *stream, const QString &line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+int fail(const QString &message, int code = ExitFailure)
+{
+    printLine(stderr, QStringLiteral("teacher-sim: ") + message);
+    return code;
+}
+
+QString readTest(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read the Test file %1: %2").arg(path, file.errorString());
+    if (file.size() > MaxTestBytes)
+        return QStringLiteral("the Test file %1 is larger than %2 bytes").arg(path).arg(MaxTestBytes);
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("cannot read the Test file %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    SimOptions options;
+    const ParseResult parsed = ParseSimOptions(QCoreApplication::arguments(), options);
+    if (parsed.outcome == ParseOutcome::Help) {
+        printLine(stdout, parsed.text);
+        return ExitSuccess;
+    }
+    if (parsed.outcome == ParseOutcome::Error)
+        return fail(parsed.text + QStringLiteral(" (see --help)"), ExitUsage);
+
+    QByteArray testBytes;
+    if (const QString error = readTest(options.testPath, testBytes); !error.isEmpty())
+        return fail(error);
+    if (!QDir().mkpath(options.answersFolder))
+        return fail(QStringLiteral("cannot create the answers folder %1").arg(options.answersFolder));
+
+    const QDeadlineTimer available(options.testdispAfterMs);
+    const TeacherContext context{{testBytes, options.testCode},
+                                 AnswerStore(options.answersFolder),
+                                 options.denyStop,
+                                 options.denyClear,
+                                 [available] { return available.hasExpired(); }};
+    TeacherServer server(context, [](const QString &line) { printLine(stdout, line); });
+    if (!server.listen(options.listenAddress, options.port)) {
+        return fail(QStringLiteral("cannot listen on %1: %2")
+                        .arg(EndpointText(options.listenAddress, options.port), server.errorString()));
+    }
+    if (!QuitOnSignals())
+        return fail(QStringLiteral("cannot catch SIGINT and SIGTERM"));
+    printLine(stdout, QStringLiteral("teacher-sim: Test %1 (%2 bytes) as %3, answers into %4")
+                          .arg(options.testPath)
+                          .arg(testBytes.size())
+                          .arg(options.testCode, QDir(options.answersFolder).absolutePath()));
+    printLine(stdout, QStringLiteral("teacher-sim: listening on ") + server.endpoint());
+    const int code = app.exec();
+    printLine(stdout, QStringLiteral("teacher-sim: stopped"));
+    return code;
+}
