@@ -1,0 +1,58 @@
+// Drives the built teacher-sim over loopback: the process with its printed lines, and plain clients.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QStringList>
+#include <QTcpSocket>
+
+// Every wait here is bounded and lets the event loop run, so the server's output keeps being read.
+constexpr int WaitMs = 5000;
+
+class SimProcess
+{
+public:
+    ~SimProcess();
+
+    // Starts teacher-sim with the arguments and --port 0, then reads back the port it listens on.
+    bool start(const QStringList &arguments);
+
+    // Starts it expecting a refusal; returns its exit code, its error output in errorText.
+    int run(const QStringList &arguments, QString &errorText);
+
+    bool printed(const QByteArray &text);
+    quint16 port() const { return m_port; }
+    QProcess &process() { return m_process; }
+
+private:
+    void launch(const QStringList &arguments);
+
+    QProcess m_process;
+    QByteArray m_output;
+    quint16 m_port = 0;
+};
+
+class SimClient
+{
+public:
+    SimClient();
+
+    void connectTo(quint16 port);
+    bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    bool isClosed() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
+
+    void send(const QByteArray &line) { m_socket.write(line + "\r\n"); }
+    void sendAnswers(const QByteArray &clientId, const QByteArray &code, const QByteArray &bytes);
+
+    bool hasLine() const { return m_received.contains('\n'); }
+    bool hasBytes(qsizetype count) const { return m_received.size() >= count; }
+    QByteArray takeLine(); // without its CR LF
+    QByteArray takeBytes(qsizetype count);
+
+    // Waits for one line; empty when none came in time.
+    QByteArray readLine(int timeoutMs = WaitMs);
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_received;
+};

@@ -1,0 +1,332 @@
+// The built teacher-sim as clients meet it: one process on a free loopback port, real sockets, real timers.
+#include "SimHarness.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString TestPath = QStringLiteral(EXAMPLES_DIR "/prova_en.vqty");
+const QByteArray Code = "0A1B2C3D";
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A distinct valid client id for each number.
+QByteArray clientId(int number)
+{
+    return QByteArray::number(number, 36).toUpper().rightJustified(8, '0');
+}
+
+} // namespace
+
+class TestTeacherSimServer : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_answers;
+
+    QStringList arguments(const QStringList &extra = {}) const
+    {
+        return QStringList{QStringLiteral("--test"),    TestPath,
+                           QStringLiteral("--code"),    QString::fromLatin1(Code),
+                           QStringLiteral("--answers"), m_answers->path()} +
+               extra;
+    }
+
+    QStringList storedFiles() const { return QDir(m_answers->path()).entryList(QDir::Files); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(!fileBytes(TestPath).isEmpty(), qPrintable(TestPath)); }
+
+    void init()
+    {
+        m_answers = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_answers->isValid());
+    }
+
+    void greetingTellsWhetherTheTestIsReady_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("at once") << QStringLiteral("0") << QByteArray("TESTDISP");
+        QTest::newRow("in an hour") << QStringLiteral("3600") << QByteArray("WAIT");
+    }
+
+    void greetingTellsWhetherTheTestIsReady()
+    {
+        QFETCH(QString, after);
+        QFETCH(QByteArray, reply);
+        SimProcess sim;
+        QVERIFY(sim.start(arguments({QStringLiteral("--testdisp-after"), after})));
+        SimClient client;
+        client.connectTo(sim.port());
+        client.send("AB12CD34#CONN");
+        QCOMPARE(client.readLine(), reply);
+        QVERIFY(sim.printed("RECV 127.0.0.1:"));
+        QVERIFY(sim.printed(" AB12CD34#CONN\n"));
+    }
+
+    void pollsGetTheTestOnceItsTimeHasCome()
+    {
+        SimProcess sim;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(sim.start(arguments({QStringLiteral("--testdisp-after"), QStringLiteral("1.5")})));
+        SimClient client;
+        client.connectTo(sim.port());
+        client.send("AB12CD34#CONN");
+        QCOMPARE(client.readLine(), QByteArray("WAIT"));
+        // Polled as the client does, a question and a 500 ms read at a time; unanswered until the Test is.
+        QByteArray reply;
+        int polls = 0;
+        for (; polls < 20 && reply.isEmpty(); ++polls) {
+            client.send("AB12CD34#ASKIFREADYTEST");
+            reply = client.readLine(500);
+        }
+        QCOMPARE(reply, QByteArray("TESTDISP"));
+        QVERIFY(polls > 1);
+        QVERIFY(clock.elapsed() >= 1500);
+    }
+
+    void handsOutTheTestByteForByte()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start(arguments()));
+        const QByteArray test = fileBytes(TestPath);
+        SimClient client;
+        client.connectTo(sim.port());
+        client.send("AB12CD34#ASKTEST");
+        QCOMPARE(client.readLine(), "X#" + QByteArray::number(test.size()) + '#' + Code);
+        QVERIFY(QTest::qWaitFor([&] { return client.hasBytes(test.size()); }, WaitMs));
+        QCOMPARE(client.takeBytes(test.size() + 1), test);
+    }
+
+    void storesAnswersByteForByte()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start(arguments()));
+        const QByteArray answers = fileBytes(TestPath).left(3000) + "\r\n#\0end";
+        SimClient client;
+        client.connectTo(sim.port());
+        client.sendAnswers("AB12CD34", Code, answers);
+        QCOMPARE(client.readLine(), QByteArray("RECANSW"));
+        QCOMPARE(fileBytes(m_answers->filePath(QStringLiteral("AB12CD34-0A1B2C3D.vqry"))), answers);
+        QVERIFY(sim.printed(" AB12CD34#SENDANSW#0A1B2C3D#" + QByteArray::number(answers.size()) + '\n'));
+    }
+
+    void refusesAnswersUnderBadNames_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("bad id") << QByteArray("../AB12C") << Code;
+        QTest::newRow("bad code") << QByteArray("AB12CD34") << QByteArray("..%2F..X");
+    }
+
+    void refusesAnswersUnderBadNames()
+    {
+        QFETCH(QByteArray, id);
+        QFETCH(QByteArray, code);
+        SimProcess sim;
+        QVERIFY(sim.start(arguments()));
+        SimClient client;
+        client.connectTo(sim.port());
+        client.sendAnswers(id, code, "answers");
+        QCOMPARE(client.readLine(), QByteArray("ERROR"));
+        QVERIFY(sim.printed("REFUSED "));
+        QVERIFY(storedFiles().isEmpty());
+        client.send("AB12CD34#STOP");
+        QCOMPARE(client.readLine(), QByteArray("STOP"));
+    }
+
+    void givesOrRefusesLeave_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("stop");
+        QTest::addColumn<QByteArray>("clear");
+        QTest::newRow("granted") << QStringList{} << QByteArray("STOP") << QByteArray("CLEAR");
+        QTest::newRow("stop refused")
+            << QStringList{QStringLiteral("--deny-stop")} << QByteArray("NOSTOP") << QByteArray("CLEAR");
+        QTest::newRow("clear refused")
+            << QStringList{QStringLiteral("--deny-clear")} << QByteArray("STOP") << QByteArray("NOCLEAR");
+    }
+
+    void givesOrRefusesLeave()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, stop);
+        QFETCH(QByteArray, clear);
+        SimProcess sim;
+        QVERIFY(sim.start(arguments(options)));
+        SimClient client;
+        client.connectTo(sim.port());
+        client.send("AB12CD34#STOP");
+        QCOMPARE(client.readLine(), stop);
+        client.send("AB12CD34#CLEAR");
+        QCOMPARE(client.readLine(), clear);
+    }
+
+    void printsWhatItReceivesAsUtf8()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start(arguments()));
+        SimClient client;
+        client.connectTo(sim.port());
+        client.send("AB12CD34#READYTEST#\xc3\x87\xc3\x83O \xc3\x80\x1b[2J#0");
+        client.send("AB12CD34#ALIVE#33");
+        QVERIFY(sim.printed(" AB12CD34#READYTEST#\xc3\x87\xc3\x83O \xc3\x80\\x1b[2J#0\n"));
+        QVERIFY(sim.printed(" AB12CD34#ALIVE#33\n"));
+    }
+
+    void closesAConnectionOnAnOverlongLine()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start(arguments()));
+        SimClient flooder;
+        flooder.connectTo(sim.port());
+        flooder.send(QByteArray(16385, 'A'));
+        QVERIFY(QTest::qWaitFor([&] { return flooder.isClosed(); }, WaitMs));
+        SimClient next;
+        next.connectTo(sim.port());
+        next.send("AB12CD34#CONN");
+        QCOMPARE(next.readLine(), QByteArray("TESTDISP"));
+    }
+
+    void closesAfterTheFarewell()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start(arguments()));
+        SimClient client;
+        client.connectTo(sim.port());
+        client.send("AB12CD34#DISCONN");
+        QVERIFY(QTest::qWaitFor([&] { return client.isClosed(); }, WaitMs));
+    }
+
+    void servesAClassroomAtOnce()
+    {
+        constexpr int Clients = 300;
+        SimProcess sim;
+        QVERIFY(sim.start(arguments()));
+        const QByteArray test = fileBytes(TestPath);
+        std::vector<std::unique_ptr<SimClient>> clients;
+        for (int i = 0; i < Clients; ++i) {
+            clients.push_back(std::make_unique<SimClient>());
+            clients.back()->connectTo(sim.port());
+        }
+        const auto all = [&](auto condition) {
+            return QTest::qWaitFor([&] { return std::all_of(clients.begin(), clients.end(), condition); },
+                                   30000);
+        };
+        QVERIFY(all([](const auto &c) { return c->isConnected(); }));
+        // Every client holds its connection open while all the others go through the whole road.
+        for (int i = 0; i < Clients; ++i)
+            clients[i]->send(clientId(i) + "#CONN\r\n" + clientId(i) + "#ASKTEST");
+        const QByteArray expected =
+            "TESTDISP\r\nX#" + QByteArray::number(test.size()) + '#' + Code + "\r\n" + test;
+        QVERIFY(all([&](const auto &c) { return c->hasBytes(expected.size()); }));
+        for (int i = 0; i < Clients; ++i) {
+            QCOMPARE(clients[i]->takeBytes(expected.size() + 1), expected);
+            clients[i]->sendAnswers(clientId(i), Code, "answers of " + clientId(i));
+        }
+        QVERIFY(all([](const auto &c) { return c->hasLine(); }));
+        for (int i = 0; i < Clients; ++i)
+            QCOMPARE(clients[i]->takeLine(), QByteArray("RECANSW"));
+        QCOMPARE(storedFiles().size(), Clients);
+        QCOMPARE(
+            fileBytes(m_answers->filePath(QString::fromLatin1(clientId(Clients - 1) + "-" + Code + ".vqry"))),
+            "answers of " + clientId(Clients - 1));
+    }
+
+    void stopsCleanlyOnASignal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+
+    void stopsCleanlyOnASignal()
+    {
+        QFETCH(int, signal);
+        SimProcess sim;
+        QVERIFY(sim.start(arguments()));
+        SimClient client;
+        client.connectTo(sim.port());
+        QVERIFY(QTest::qWaitFor([&] { return client.isConnected(); }, WaitMs));
+        ::kill(pid_t(sim.process().processId()), signal);
+        QVERIFY(sim.process().waitForFinished(WaitMs));
+        QCOMPARE(sim.process().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.process().exitCode(), 0);
+        QVERIFY(sim.printed("teacher-sim: stopped\n"));
+    }
+
+    void refusesToStartWithoutWhatItNeeds_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString test = QStringLiteral("--test");
+        const QString code = QStringLiteral("--code");
+        const QString hex = QStringLiteral("0A1B2C3D");
+        QTest::newRow("unknown option") << QStringList{test, TestPath, code, hex, QStringLiteral("--fast")}
+                                        << 2 << QStringLiteral("fast");
+        QTest::newRow("no Test") << QStringList{code, hex} << 2 << QStringLiteral("--test");
+        QTest::newRow("no code") << QStringList{test, TestPath} << 2 << QStringLiteral("--code");
+        QTest::newRow("code not hex") << QStringList{test, TestPath, code, QStringLiteral("prova_en")} << 2
+                                      << QStringLiteral("prova_en");
+        QTest::newRow("port out of range")
+            << QStringList{test, TestPath, code, hex, QStringLiteral("--port"), QStringLiteral("65536")} << 2
+            << QStringLiteral("65536");
+        QTest::newRow("address not an address")
+            << QStringList{test, TestPath, code, hex, QStringLiteral("--listen"), QStringLiteral("teacher")}
+            << 2 << QStringLiteral("teacher");
+        QTest::newRow("negative delay") << QStringList{test,
+                                                       TestPath,
+                                                       code,
+                                                       hex,
+                                                       QStringLiteral("--testdisp-after"),
+                                                       QStringLiteral("-1")}
+                                        << 2 << QStringLiteral("-1");
+        QTest::newRow("unreadable Test")
+            << QStringList{test, QStringLiteral("/nonexistent/none.vqty"), code, hex} << 1
+            << QStringLiteral("/nonexistent/none.vqty");
+    }
+
+    void refusesToStartWithoutWhatItNeeds()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        SimProcess sim;
+        QString errorText;
+        QCOMPARE(sim.run(options + QStringList{QStringLiteral("--answers"), m_answers->path()}, errorText),
+                 exitCode);
+        QVERIFY2(errorText.startsWith(QStringLiteral("teacher-sim: ")), qPrintable(errorText));
+        QVERIFY2(errorText.contains(message), qPrintable(errorText));
+    }
+
+    void refusesAPortInUse()
+    {
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+        SimProcess sim;
+        QString errorText;
+        const QString port = QString::number(holder.serverPort());
+        QCOMPARE(sim.run(arguments({QStringLiteral("--port"), port}), errorText), 1);
+        QVERIFY2(errorText.contains(QStringLiteral("cannot listen on 127.0.0.1:") + port),
+                 qPrintable(errorText));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTeacherSimServer)
+#include "tst_teachersim_server.moc"
