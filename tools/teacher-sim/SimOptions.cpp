@@ -12,19 +12,19 @@ struct Parser {
                             QStringLiteral("FILE.vqty")};
     QCommandLineOption code{QStringLiteral("code"), QStringLiteral("Test code, eight hexadecimal digits."),
                             QStringLiteral("CODE")};
-    QCommandLineOption listen{QStringLiteral("listen"), QStringLiteral("Address to listen on."),
+    QCommandLineOption listen{QStringLiteral("listen"), QStringLiteral("Address to listen on (127.0.0.1)."),
                               QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1")};
-    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("TCP port; 0 takes a free one."),
+    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("TCP port (6573); 0 takes a free one."),
                             QStringLiteral("PORT"), QStringLiteral("6573")};
     QCommandLineOption answers{QStringLiteral("answers"),
-                               QStringLiteral("Folder of the answers files received."), QStringLiteral("DIR"),
-                               QStringLiteral("answers")};
+                               QStringLiteral("Folder of the answers files received (answers)."),
+                               QStringLiteral("DIR"), QStringLiteral("answers")};
     QCommandLineOption denyStop{QStringLiteral("deny-stop"),
                                 QStringLiteral("Refuse leave to close (NOSTOP).")};
     QCommandLineOption denyClear{QStringLiteral("deny-clear"),
                                  QStringLiteral("Refuse leave to delete the Test files (NOCLEAR).")};
     QCommandLineOption testdispAfter{QStringLiteral("testdisp-after"),
-                                     QStringLiteral("Seconds after start before the Test is available."),
+                                     QStringLiteral("Seconds after start before the Test is available (0)."),
                                      QStringLiteral("SECONDS"), QStringLiteral("0")};
 
     Parser()
@@ -72,7 +72,7 @@ ParseResult ParseSimOptions(const QStringList &arguments, SimOptions &options)
     Parser p;
     if (!p.parser.parse(arguments))
         return {ParseOutcome::Error, p.parser.errorText()};
-    if (p.parser.isSet(QStringLiteral("help")))
+    if (p.parser.isSet(QStringLiteral("help")) || p.parser.isSet(QStringLiteral("help-all")))
         return {ParseOutcome::Help, p.parser.helpText()};
     const QString error = readValues(p, options);
     if (!error.isEmpty())
