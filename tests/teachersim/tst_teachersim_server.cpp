@@ -45,6 +45,15 @@ class TestTeacherSimServer : public QObject
                extra;
     }
 
+    // Starts the server with the extra options and connects the client to it.
+    bool startAndConnect(SimProcess &sim, SimClient &client, const QStringList &extra = {}) const
+    {
+        if (!sim.start(arguments(extra)))
+            return false;
+        client.connectTo(sim.port());
+        return true;
+    }
+
     QStringList storedFiles() const { return QDir(m_answers->path()).entryList(QDir::Files); }
 
 private Q_SLOTS:
@@ -69,9 +78,8 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(QByteArray, reply);
         SimProcess sim;
-        QVERIFY(sim.start(arguments({QStringLiteral("--testdisp-after"), after})));
         SimClient client;
-        client.connectTo(sim.port());
+        QVERIFY(startAndConnect(sim, client, {QStringLiteral("--testdisp-after"), after}));
         client.send("AB12CD34#CONN");
         QCOMPARE(client.readLine(), reply);
         QVERIFY(sim.printed("RECV 127.0.0.1:"));
@@ -103,10 +111,9 @@ private Q_SLOTS:
     void handsOutTheTestByteForByte()
     {
         SimProcess sim;
-        QVERIFY(sim.start(arguments()));
         const QByteArray test = fileBytes(TestPath);
         SimClient client;
-        client.connectTo(sim.port());
+        QVERIFY(startAndConnect(sim, client));
         client.send("AB12CD34#ASKTEST");
         QCOMPARE(client.readLine(), "X#" + QByteArray::number(test.size()) + '#' + Code);
         QVERIFY(QTest::qWaitFor([&] { return client.hasBytes(test.size()); }, WaitMs));
@@ -116,10 +123,9 @@ private Q_SLOTS:
     void storesAnswersByteForByte()
     {
         SimProcess sim;
-        QVERIFY(sim.start(arguments()));
         const QByteArray answers = fileBytes(TestPath).left(3000) + "\r\n#\0end";
         SimClient client;
-        client.connectTo(sim.port());
+        QVERIFY(startAndConnect(sim, client));
         client.sendAnswers("AB12CD34", Code, answers);
         QCOMPARE(client.readLine(), QByteArray("RECANSW"));
         QCOMPARE(fileBytes(m_answers->filePath(QStringLiteral("AB12CD34-0A1B2C3D.vqry"))), answers);
@@ -139,9 +145,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, id);
         QFETCH(QByteArray, code);
         SimProcess sim;
-        QVERIFY(sim.start(arguments()));
         SimClient client;
-        client.connectTo(sim.port());
+        QVERIFY(startAndConnect(sim, client));
         client.sendAnswers(id, code, "answers");
         QCOMPARE(client.readLine(), QByteArray("ERROR"));
         QVERIFY(sim.printed("REFUSED "));
@@ -168,9 +173,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, stop);
         QFETCH(QByteArray, clear);
         SimProcess sim;
-        QVERIFY(sim.start(arguments(options)));
         SimClient client;
-        client.connectTo(sim.port());
+        QVERIFY(startAndConnect(sim, client, options));
         client.send("AB12CD34#STOP");
         QCOMPARE(client.readLine(), stop);
         client.send("AB12CD34#CLEAR");
@@ -180,37 +184,33 @@ private Q_SLOTS:
     void printsWhatItReceivesAsUtf8()
     {
         SimProcess sim;
-        QVERIFY(sim.start(arguments()));
         SimClient client;
-        client.connectTo(sim.port());
+        QVERIFY(startAndConnect(sim, client));
         client.send("AB12CD34#READYTEST#\xc3\x87\xc3\x83O \xc3\x80\x1b[2J#0");
         client.send("AB12CD34#ALIVE#33");
         QVERIFY(sim.printed(" AB12CD34#READYTEST#\xc3\x87\xc3\x83O \xc3\x80\\x1b[2J#0\n"));
         QVERIFY(sim.printed(" AB12CD34#ALIVE#33\n"));
     }
 
-    void closesAConnectionOnAnOverlongLine()
+    void closesOneConnectionAndServesTheNext_data()
     {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("farewell") << QByteArray("AB12CD34#DISCONN");
+        QTest::newRow("overlong line") << QByteArray(16385, 'A');
+    }
+
+    void closesOneConnectionAndServesTheNext()
+    {
+        QFETCH(QByteArray, line);
         SimProcess sim;
-        QVERIFY(sim.start(arguments()));
-        SimClient flooder;
-        flooder.connectTo(sim.port());
-        flooder.send(QByteArray(16385, 'A'));
-        QVERIFY(QTest::qWaitFor([&] { return flooder.isClosed(); }, WaitMs));
+        SimClient closed;
+        QVERIFY(startAndConnect(sim, closed));
+        closed.send(line);
+        QVERIFY(QTest::qWaitFor([&] { return closed.isClosed(); }, WaitMs));
         SimClient next;
         next.connectTo(sim.port());
         next.send("AB12CD34#CONN");
         QCOMPARE(next.readLine(), QByteArray("TESTDISP"));
-    }
-
-    void closesAfterTheFarewell()
-    {
-        SimProcess sim;
-        QVERIFY(sim.start(arguments()));
-        SimClient client;
-        client.connectTo(sim.port());
-        client.send("AB12CD34#DISCONN");
-        QVERIFY(QTest::qWaitFor([&] { return client.isClosed(); }, WaitMs));
     }
 
     void servesAClassroomAtOnce()
@@ -259,9 +259,8 @@ private Q_SLOTS:
     {
         QFETCH(int, signal);
         SimProcess sim;
-        QVERIFY(sim.start(arguments()));
         SimClient client;
-        client.connectTo(sim.port());
+        QVERIFY(startAndConnect(sim, client));
         QVERIFY(QTest::qWaitFor([&] { return client.isConnected(); }, WaitMs));
         ::kill(pid_t(sim.process().processId()), signal);
         QVERIFY(sim.process().waitForFinished(WaitMs));

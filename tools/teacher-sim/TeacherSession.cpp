@@ -165,7 +165,6 @@ bool TeacherSession::readAnswersCount(SessionOutput &out)
         closeWith(QStringLiteral("byte count differs from the announced size %1").arg(m_pending.size), out);
         return false;
     }
-    m_pending.bytes.reserve(m_pending.size);
     m_stage = Stage::AnswersBytes;
     return true;
 }
