@@ -154,7 +154,8 @@ private Q_SLOTS:
             clickCell(f->ui(), k % 3 + 1);
             QCOMPARE(int(Client().CurrentQuestion), k % 3 + 1);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(countedTime() >= 3000, 3000);
+        // The tick of the third second comes while the last click is answered.
+        QTRY_VERIFY_WITH_TIMEOUT(countedTime() >= 3000, 1500);
         QVERIFY2(countedTime() <= clock.elapsed(), "the clock ran ahead of the real time");
     }
 
