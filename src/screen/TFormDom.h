@@ -230,6 +230,9 @@ private:
     // button pressed only while stillOn holds (timers go on under the message).
     void askAboutQuestion(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
                           Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then);
+    // A message with the strip locked while it is up; then runs once it is closed.
+    void showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
+                            Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then);
     QString prepare(const QString &text);
     // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
     void layOutNextQuestionAhead();

@@ -200,7 +200,11 @@ bool TFormDom::saveAnswers()
 
 void TFormDom::showSaveFailure(std::function<void()> then)
 {
-    m_dialogs.show(Dialogs::Kind::Error, TxtCannotSaveAnswers, std::move(then));
+    showWaitingMessage(Dialogs::Kind::Error, TxtCannotSaveAnswers, Dialogs::Ok, Dialogs::Ok,
+                       [then = std::move(then)](Dialogs::Button) {
+                           if (then)
+                               then();
+                       });
 }
 
 void TFormDom::TimerDomandaTimer()
@@ -301,14 +305,23 @@ void TFormDom::askAboutQuestion(Dialogs::Kind kind, const QString &text, Dialogs
                                 Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then)
 {
     const QuestionTicket ticket = questionTicket();
+    showWaitingMessage(kind, text, buttons, defaultButton,
+                       [this, ticket, then = std::move(then)](Dialogs::Button pressed) {
+                           if (stillOn(ticket))
+                               then(pressed);
+                       });
+}
+
+void TFormDom::showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
+                                  Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then)
+{
     ++m_openMessages;
     updateStripAccess();
     m_dialogs.message(kind, text, buttons, defaultButton,
-                      [this, ticket, then = std::move(then)](Dialogs::Button pressed) {
+                      [this, then = std::move(then)](Dialogs::Button pressed) {
                           m_openMessages = std::max(0, m_openMessages - 1); // a new run starts from 0
                           updateStripAccess();
-                          if (stillOn(ticket))
-                              then(pressed);
+                          then(pressed);
                       });
 }
 

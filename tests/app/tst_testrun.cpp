@@ -231,6 +231,7 @@ private Q_SLOTS:
         QTest::newRow("confirm/skip panel") << QStringLiteral("panel");
         QTest::newRow("expired panel") << QStringLiteral("expired");
         QTest::newRow("keyword warning") << QStringLiteral("warning");
+        QTest::newRow("can't-save message") << QStringLiteral("save");
     }
 
     void theStripWaitsWhileAnAnswerIsAsked()
@@ -246,8 +247,10 @@ private Q_SLOTS:
             w.TimerRispondiTimer();
             driver.press(ui.BitBtnRispondi);
         } else {
+            if (waiting == QLatin1String("save"))
+                Client().AnswersFilePath = unwritablePath();
             f->dialogs.holdAnswers();
-            driver.close(0);
+            driver.close(waiting == QLatin1String("save") ? 1 : 0);
             QCOMPARE(f->dialogs.heldCount(), 1);
         }
         QVERIFY(!ui.TMSFMXGridDomande->isEnabled());
@@ -262,15 +265,15 @@ private Q_SLOTS:
             QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(1)); // the next one untouched
             return;
         }
-        // Back on the question, the strip is free again.
+        // Back on the question, the strip is free again (a skip whose save failed stays closed).
         if (waiting == QLatin1String("panel"))
             driver.press(ui.ButtonAnnulla);
         else
-            f->dialogs.answerHeld(Dialogs::Cancel);
+            f->dialogs.answerHeld(waiting == QLatin1String("save") ? Dialogs::Ok : Dialogs::Cancel);
         QVERIFY(ui.TMSFMXGridDomande->isEnabled());
         clickCell(ui, 2);
         QCOMPARE(int(Client().CurrentQuestion), 2);
-        QVERIFY(!Session().States[1].Closed);
+        QCOMPARE(Session().States[1].Closed, quint8(waiting == QLatin1String("save") ? 1 : 0));
     }
 
     // With a server: the times file every 30 s, the can't-save message at the end, then every
