@@ -13,6 +13,13 @@ int NextOpenSlot(const QuestionStates &states, int questionCount)
     return 0;
 }
 
+int ClosedQuestionCount(const QuestionStates &states, int questionCount)
+{
+    const int n = std::clamp(questionCount, 0, int(states.size()) - 1);
+    return int(std::count_if(states.begin() + 1, states.begin() + 1 + n,
+                             [](const QuestionState &entry) { return entry.Closed != 0; }));
+}
+
 int TimedEntry(const Timing &timing, int currentQuestion)
 {
     return timing.WholeTestTiming ? 0 : currentQuestion;

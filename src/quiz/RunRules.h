@@ -10,6 +10,9 @@
 // The lowest-numbered slot not yet closed; 0 when every question is closed.
 int NextOpenSlot(const QuestionStates &states, int questionCount);
 
+// The closed questions among slots 1 … questionCount.
+int ClosedQuestionCount(const QuestionStates &states, int questionCount);
+
 struct TickOutcome {
     bool Expired = false;    // the current question's time (or the whole Test's) is over
     bool LastMinute = false; // whole-Test timing with less than 60,001 ms left

@@ -39,6 +39,7 @@ void TFormDom::FormCreate()
     ui->PageControlDomande->hide();
 
     TimerDomanda.setInterval(1000);
+    TimerDomanda.setTimerType(Qt::PreciseTimer); // the run's clock: a second each second
     TimerAlive.setInterval(5000);
     TimerRispondi.setInterval(2000);
     TimerSalvaTemp.setInterval(30000);
@@ -147,7 +148,7 @@ void TFormDom::resizeEvent(QResizeEvent *event)
 // The answer controls follow the size of their panels, which the window's layout changes.
 void TFormDom::relayoutQuestion()
 {
-    if (!m_runStarted || Client().CurrentQuestion == 0)
+    if (!m_runStarted || !questionOnScreen())
         return;
     const TestModel &m = Session().Model;
     const QuestionSlot slot = m.slot(Client().CurrentQuestion);

@@ -34,6 +34,7 @@ class QLineEdit;
 class QScrollArea;
 class HoverZoom;
 class QuestionStrip;
+struct QuestionSlot;
 
 class TFormDom : public QWidget
 {
@@ -147,8 +148,9 @@ public:
 Q_SIGNALS:
     // Closing needs the server's leave first; the server link answers by calling Chiudi again.
     void serverStopRequested();
-    // A question was closed in a Test from a server: the progress goes to the server.
-    void progressReportRequested();
+    // A question was closed, counted and saved in a Test from a server: the share of the Test's
+    // questions now closed, in percent, goes to the server.
+    void progressReportRequested(int percent);
     // The Test is over and its answers file written: the answers go to the server.
     void answersDeliveryRequested();
     // The server link's work, asked for by the access and welcome screens: connect to ServerIP and
@@ -193,6 +195,7 @@ private:
     void placePicturePanel();
     void relayoutQuestion();
     void endTest();
+    void closeTest();
     bool saveAnswers();
     void showSaveFailure(std::function<void()> then);
     void loadChoices(int q, bool single);
@@ -204,6 +207,32 @@ private:
     void layOutKeywords(int n);
     void showKeywordsInPassage(int q, const QStringList &words);
     void setUnderlay(double opacity, bool enabled);
+    // The student may choose in the strip only with free navigation and while nothing waits for an
+    // answer: neither the confirm/skip panel nor a message about the question.
+    void updateStripAccess();
+    void makeUnknownTypePage();
+    void showQuestion(const QuestionSlot &slot);
+    void showUnknownType();
+
+    // A question as it stood when a message about it was opened.
+    struct QuestionTicket {
+        int slot = 0;
+        quint32 showing = 0;
+        bool expired = false;
+    };
+    // Whether a slot 1 … QuestionCount is on screen in a run not yet over.
+    bool questionOnScreen() const;
+    QuestionTicket questionTicket() const;
+    // The same showing of the ticket's question is still on screen, open, the run not over, and its
+    // time not run out since the ticket was taken.
+    bool stillOn(const QuestionTicket &ticket) const;
+    // A message about the question on screen, with the strip locked while it is up; then runs with the
+    // button pressed only while stillOn holds (timers go on under the message).
+    void askAboutQuestion(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
+                          Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then);
+    // A message with the strip locked while it is up; then runs once it is closed.
+    void showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
+                            Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then);
     QString prepare(const QString &text);
     // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
     void layOutNextQuestionAhead();
@@ -218,6 +247,11 @@ private:
     FormulaPictures m_formulas;
     QTimer m_aheadTimer; // a while after a question shows, the next one is laid out ahead
     QuestionStrip *m_strip = nullptr;
+    QWidget *m_unknownTypePage = nullptr; // a question of a type this client does not know
+    QLabel *m_unknownTypeNumber = nullptr;
+    quint32 m_showing = 0;  // counts the showings of questions, so a message knows its own
+    bool m_runOver = false; // the Test was scored: nothing on it can change any more
+    int m_openMessages = 0; // messages about the question on screen not yet answered
     HoverZoom *m_zoom = nullptr;
     std::vector<std::pair<QWidget *, void (TFormDom::*)()>> m_clickable;
 };

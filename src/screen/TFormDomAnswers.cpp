@@ -185,7 +185,11 @@ void TFormDom::layOutSequence(int n, bool matching)
 void TFormDom::loadCompletion(int q)
 {
     const int n = Session().Model.completionQuestion(q).KeywordCount;
-    showKeywordsInPassage(q, gapWords(Session().Answers.KeywordAnswers[q - 1], n));
+    const auto &words = Session().Answers.KeywordAnswers[q - 1];
+    showKeywordsInPassage(q, gapWords(words, n));
+    // The edits show the keywords acquired so far, so inserting again keeps them.
+    for (int k = 1; k <= MaxKeywords; ++k)
+        KeywordEdits[k - 1]->setText(k <= n ? words[k - 1] : QString());
     layOutKeywords(n);
 }
 
@@ -209,6 +213,8 @@ void TFormDom::layOutKeywords(int n)
 
 void TFormDom::ColoraVoce(QWidget *sender)
 {
+    if (!questionOnScreen())
+        return;
     const QuestionSlot slot = Session().Model.slot(Client().CurrentQuestion);
     const int c = tagOf(sender);
     if (slot.Type == SingleChoice) {
@@ -236,6 +242,8 @@ void TFormDom::ColoraVoce(QWidget *sender)
 
 void TFormDom::BitBtnInserisciClick()
 {
+    if (!questionOnScreen())
+        return;
     const QuestionSlot slot = Session().Model.slot(Client().CurrentQuestion);
     if (slot.Type != Completion)
         return;
@@ -249,6 +257,9 @@ void TFormDom::BitBtnInserisciClick()
 
 bool TFormDom::SalvaScelte(int slotNumber)
 {
+    // The controls hold the answer of the question on screen only.
+    if (!questionOnScreen() || slotNumber != Client().CurrentQuestion)
+        return false;
     TestSession &s = Session();
     const QuestionSlot slot = s.Model.slot(slotNumber);
     const int q = slot.FamilyIndex;
@@ -283,6 +294,8 @@ bool TFormDom::SalvaScelte(int slotNumber)
 
 void TFormDom::BitBtnRispondiClick()
 {
+    if (!questionOnScreen())
+        return;
     ClientState &c = Client();
     const TestSession &s = Session();
     const QuestionState &entry = s.States[c.CurrentQuestion];

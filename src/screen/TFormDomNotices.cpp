@@ -35,13 +35,18 @@ void TFormDom::ShowConfermaSalta()
     ensureNoticePanels();
     const bool expired = Client().CurrentExpired;
     ui->ButtonAnnulla->setEnabled(!expired);
+    // A question of a type this client does not know has no answer to confirm: it can only be skipped.
+    const bool known =
+        questionOnScreen() && FamilyOfType(Session().Model.slot(Client().CurrentQuestion).Type) >= 0;
+    ui->ButtonConferma->setEnabled(known);
     ui->LabelTitConferma->setText(ConfirmText(expired));
     setUnderlay(0.5, false);
     ui->PanelIMG->setEnabled(false);
     ui->PanelConferma->setEnabled(true);
     ui->PanelConferma->raise();
     FadeIn(ui->PanelConferma);
-    ui->ButtonConferma->setFocus();
+    updateStripAccess();
+    (known ? ui->ButtonConferma : ui->ButtonSalta)->setFocus();
 }
 
 void TFormDom::HideConfermaSalta()
@@ -50,12 +55,13 @@ void TFormDom::HideConfermaSalta()
     setUnderlay(1.0, true);
     ui->PanelIMG->setEnabled(true);
     ui->PanelConferma->hide();
+    updateStripAccess();
 }
 
 void TFormDom::ButtonConfermaSaltaClick(int tag)
 {
     HideConfermaSalta();
-    if (tag == -1)
+    if (tag == -1 || !questionOnScreen())
         return;
     if (tag == 1) {
         ProssimaDom(0);
@@ -65,13 +71,14 @@ void TFormDom::ButtonConfermaSaltaClick(int tag)
     if (!missing) {
         ProssimaDom(1);
     } else if (Client().CurrentExpired) {
-        m_dialogs.show(Dialogs::Kind::Warning, TxtKeywordsNotInsertedTimeUp, [this] { ProssimaDom(1); });
+        askAboutQuestion(Dialogs::Kind::Warning, TxtKeywordsNotInsertedTimeUp, Dialogs::Ok, Dialogs::Ok,
+                         [this](Dialogs::Button) { ProssimaDom(1); });
     } else {
-        m_dialogs.message(Dialogs::Kind::Warning, TxtKeywordsNotInsertedAsk, Dialogs::Ok | Dialogs::Cancel,
-                          Dialogs::Cancel, [this](Dialogs::Button pressed) {
-                              if (pressed == Dialogs::Ok)
-                                  ProssimaDom(1);
-                          });
+        askAboutQuestion(Dialogs::Kind::Warning, TxtKeywordsNotInsertedAsk, Dialogs::Ok | Dialogs::Cancel,
+                         Dialogs::Cancel, [this](Dialogs::Button pressed) {
+                             if (pressed == Dialogs::Ok)
+                                 ProssimaDom(1);
+                         });
     }
 }
 

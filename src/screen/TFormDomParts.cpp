@@ -14,8 +14,10 @@
 #include "SvgIcon.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -144,6 +146,7 @@ void TFormDom::ensureTestScreen()
     makeTestBars();
     ui->Ui_TFormDomPages::setupUi(ui->PageControlDomande);
     SetSvgIcons(ui->PageControlDomande);
+    makeUnknownTypePage();
     // After the notices, the Test screen from top to bottom: the heading, the page, the Answer button,
     // the strip.
     std::vector<QWidget *> order = noticePanels(*ui);
@@ -178,6 +181,22 @@ void TFormDom::ensureTestScreen()
         text->setPictures(m_formulas.byName());
     static_cast<OrderingGrid *>(ui->TMSFMXGridAO)->setPictures(m_formulas.byName());
     MostraTestiControlli();
+}
+
+void TFormDom::makeUnknownTypePage()
+{
+    m_unknownTypePage = new QWidget;
+    m_unknownTypePage->setObjectName(QStringLiteral("TabSheetUnknown"));
+    m_unknownTypeNumber = new QLabel(m_unknownTypePage);
+    m_unknownTypeNumber->setObjectName(QStringLiteral("LabelNumeroDomanda"));
+    m_unknownTypeNumber->setAlignment(Qt::AlignCenter);
+    QFont big = m_unknownTypeNumber->font();
+    big.setPointSize(big.pointSize() * 4);
+    big.setBold(true);
+    m_unknownTypeNumber->setFont(big);
+    auto *layout = new QVBoxLayout(m_unknownTypePage);
+    layout->addWidget(m_unknownTypeNumber);
+    ui->PageControlDomande->addWidget(m_unknownTypePage);
 }
 
 // The panels laid over the window (information, QR scan, result, sending, confirm, warning) are

@@ -4,6 +4,7 @@
 
 #include "ClientState.h"
 #include "DisplayText.h"
+#include "Formulas.h"
 #include "HoverZoom.h"
 #include "Markup.h"
 #include "Placeholders.h"
@@ -158,14 +159,34 @@ void TFormDom::CaricaDomanda()
 {
     ClientState &c = Client();
     TestSession &s = Session();
+    ++m_showing;
     m_formulas.clear();
     c.FormulaPictureCount = 0;
     m_zoom->reset(); // enlarged boxes go back before the new question lays them out
+    if (!questionOnScreen())
+        return;
     if (s.Model.Effective.TimeLimited)
         showTimeLeft();
     const QuestionSlot slot = s.Model.slot(c.CurrentQuestion);
-    if (FamilyOfType(slot.Type) < 0)
-        return; // a type this client does not know: nothing to show or answer
+    if (FamilyOfType(slot.Type) >= 0)
+        showQuestion(slot);
+    else
+        showUnknownType();
+
+    ui->BitBtnRispondi->setEnabled(false);
+    TimerRispondi.start();
+    // The clock runs on from question to question: restarting it would drop the second under way.
+    if (!s.Model.Effective.TimeLimited)
+        TimerDomanda.stop();
+    else if (!TimerDomanda.isActive())
+        TimerDomanda.start();
+    if (m_prepared.isFinished()) // else the next question is laid out ahead when the pictures are
+        m_aheadTimer.start();
+}
+
+void TFormDom::showQuestion(const QuestionSlot &slot)
+{
+    TestSession &s = Session();
     ui->PageControlDomande->setCurrentWidget(pageOf(*ui, slot.Type));
     // The instruction first: its band can grow, and the answer controls are laid out in what is left.
     ui->StaticTextIstruz->setText(
@@ -177,26 +198,26 @@ void TFormDom::CaricaDomanda()
         r.CompletionText = SanitiseMarkup(r.CompletionText);
     }
     CaricaScelte();
-    c.FormulaPictureCount = quint8(m_formulas.count());
+    Client().FormulaPictureCount = quint8(m_formulas.count());
 
-    QPixmap picture;
-    const bool hasPicture = !imageOf(s.Model, slot).isEmpty() && picture.loadFromData(imageOf(s.Model, slot));
+    const QImage picture = DecodePictureFile(imageOf(s.Model, slot));
+    const bool hasPicture = !picture.isNull();
     ui->ImageIMG->setVisible(hasPicture);
-    ui->ImageIMG->setPixmap(picture);
-    if (slot.Type == Completion) {
-        for (QLineEdit *edit : KeywordEdits)
-            edit->clear();
+    ui->ImageIMG->setPixmap(QPixmap::fromImage(picture));
+    if (slot.Type == Completion)
         KeywordEdits[0]->setFocus();
-    }
     ui->PanelIMG->setEnabled(hasPicture);
     ui->PanelIMG->setVisible(hasPicture);
+}
 
-    ui->BitBtnRispondi->setEnabled(false);
-    TimerRispondi.start();
-    if (s.Model.Effective.TimeLimited)
-        TimerDomanda.start();
-    else
-        TimerDomanda.stop();
-    if (m_prepared.isFinished()) // else the next question is laid out ahead when the pictures are
-        m_aheadTimer.start();
+// A question of a type this client does not know: an empty page with its number, to be skipped.
+void TFormDom::showUnknownType()
+{
+    m_unknownTypeNumber->setText(QString::number(Client().CurrentQuestion));
+    ui->PageControlDomande->setCurrentWidget(m_unknownTypePage);
+    ui->StaticTextIstruz->clear();
+    ui->ImageIMG->hide();
+    ui->ImageIMG->setPixmap(QPixmap());
+    ui->PanelIMG->setEnabled(false);
+    ui->PanelIMG->hide();
 }

@@ -45,19 +45,28 @@ void TFormDom::StartRun(int startSlot, bool withServer)
     ensureTestScreen();
     const TestModel &m = Session().Model;
     ui->TMSFMXGridDomande->setVisible(m.Header.FreeNavigation);
-    ui->TMSFMXGridDomande->setEnabled(m.Header.FreeNavigation);
-    m_strip->setFreeNavigation(m.Header.FreeNavigation);
     for (QWidget *w : {static_cast<QWidget *>(ui->LabelFissoTempo), static_cast<QWidget *>(ui->LabelTempo),
                        static_cast<QWidget *>(ui->TMSFMXLEDBarTempo)})
         w->setVisible(m.Effective.TimeLimited);
     ui->LabelFissoTempo->setText(TimeLeftText(m.Effective.WholeTestTiming));
     Client().CurrentQuestion = quint8(startSlot);
     Inizializza(startSlot);
+    updateStripAccess();
     ShowDomanda();
     if (withServer) {
         TimerSalvaTemp.start();
         TimerAlive.start();
     }
+    if (Client().CurrentQuestion != 0)
+        return;
+    // No question open (a Test without questions): the Test ends as it starts, and with a server its
+    // empty answers are delivered like any others.
+    Client().TestClosed = 1;
+    if (!saveAnswers()) {
+        showSaveFailure({});
+        return;
+    }
+    closeTest();
 }
 
 void TFormDom::Inizializza(int startSlot)
@@ -81,20 +90,26 @@ void TFormDom::Inizializza(int startSlot)
     ui->LabelClasse->setText(TxtClassPrefix + s.Model.Header.TestClassName);
     ui->LabelMateria->setText(TxtTestOf + s.Model.Header.TestSubject);
 
-    c.ClosedCount = 0;
-    m_strip->reset(s.Model.Counts.QuestionCount);
-    for (int i = 1; i <= s.Model.Counts.QuestionCount; ++i)
-        if (s.States[i].Closed) {
-            ++c.ClosedCount;
+    const int n = s.Model.Counts.QuestionCount;
+    c.ClosedCount = quint8(ClosedQuestionCount(s.States, n));
+    m_strip->reset(n);
+    for (int i = 1; i <= n; ++i)
+        if (s.States[i].Closed)
             m_strip->setLook(i, ClosedLook(s.States[i].Outcome));
-        }
     ui->PanelIMG->setEnabled(true);
+    ui->BitBtnRispondi->setEnabled(false); // until a question shows
     c.TestClosed = 0;
-    c.CurrentQuestion = quint8(startSlot);
+    m_runOver = false;
+    m_openMessages = 0;
+    // A start slot outside the Test gives way to the lowest open question; 0 when none is open.
+    const int first = startSlot >= 1 && startSlot <= n ? startSlot : NextOpenSlot(s.States, n);
+    c.CurrentQuestion = quint8(first);
+    if (first == 0)
+        return;
     // The preparation starts before the first question shows, and goes on while the student reads it.
-    prepareFormulaPictures(startSlot);
+    prepareFormulaPictures(first);
     c.GridSelecting = 1;
-    m_strip->selectByProgram(startSlot);
+    m_strip->selectByProgram(first);
     c.GridSelecting = 0;
 }
 
@@ -119,34 +134,48 @@ void TFormDom::SelectQuestion(int slot)
 
 void TFormDom::ProssimaDom(quint8 outcome)
 {
+    if (!questionOnScreen())
+        return;
     ClientState &c = Client();
     TestSession &s = Session();
-    if (!c.NoServerSession)
-        Q_EMIT progressReportRequested();
+    const int n = s.Model.Counts.QuestionCount;
     s.States[c.CurrentQuestion].Outcome = outcome;
     s.States[c.CurrentQuestion].Closed = 1;
-    ++c.ClosedCount;
+    // Counted from the records: closing again after a failed save counts the question once.
+    c.ClosedCount = quint8(ClosedQuestionCount(s.States, n));
     m_strip->setLook(c.CurrentQuestion, ClosedLook(outcome));
-    const int next = NextOpenSlot(s.States, s.Model.Counts.QuestionCount);
+    const int next = NextOpenSlot(s.States, n);
     c.TestClosed = next == 0 ? 1 : 0;
     if (!saveAnswers()) {
         showSaveFailure({});
         return;
     }
+    // The figure taken after the count, once the closing is saved: the last question reports 100.
+    if (!c.NoServerSession)
+        Q_EMIT progressReportRequested(ProgressPercent(c.ClosedCount, n));
     if (next != 0) {
         c.GridSelecting = 1;
         m_strip->selectByProgram(next);
         c.GridSelecting = 0;
         return;
     }
+    closeTest();
+}
+
+// Every question is closed and saved.
+void TFormDom::closeTest()
+{
     TimerDomanda.stop();
     TimerSalvaTemp.stop();
     endTest();
 }
 
-// The Test is over: scored and shown here; with a server the answers go on to it.
+// The Test is over: scored and shown here; with a server the answers go on to it, once.
 void TFormDom::endTest()
 {
+    if (m_runOver)
+        return;
+    m_runOver = true;
     m_prepared.discard(); // no question is shown again: the prepared pictures go
     TestSession &s = Session();
     s.Result = EvaluateTest(s.Model, s.States, s.Answers);
@@ -171,11 +200,19 @@ bool TFormDom::saveAnswers()
 
 void TFormDom::showSaveFailure(std::function<void()> then)
 {
-    m_dialogs.show(Dialogs::Kind::Error, TxtCannotSaveAnswers, std::move(then));
+    showWaitingMessage(Dialogs::Kind::Error, TxtCannotSaveAnswers, Dialogs::Ok, Dialogs::Ok,
+                       [then = std::move(then)](Dialogs::Button) {
+                           if (then)
+                               then();
+                       });
 }
 
 void TFormDom::TimerDomandaTimer()
 {
+    if (!questionOnScreen()) {
+        TimerDomanda.stop();
+        return;
+    }
     ClientState &c = Client();
     TestSession &s = Session();
     const Timing &timing = s.Model.Effective;
@@ -240,8 +277,60 @@ void TFormDom::showTimeLeft()
 
 void TFormDom::TimerRispondiTimer()
 {
-    ui->BitBtnRispondi->setEnabled(true);
     TimerRispondi.stop();
+    // Not under the confirm/skip panel (a question's time may run out first) nor without a question.
+    ui->BitBtnRispondi->setEnabled(questionOnScreen() && ui->PanelConferma->isHidden());
+}
+
+bool TFormDom::questionOnScreen() const
+{
+    const int current = Client().CurrentQuestion;
+    return !m_runOver && current >= 1 && current <= Session().Model.Counts.QuestionCount;
+}
+
+TFormDom::QuestionTicket TFormDom::questionTicket() const
+{
+    return {Client().CurrentQuestion, m_showing, Client().CurrentExpired != 0};
+}
+
+bool TFormDom::stillOn(const QuestionTicket &ticket) const
+{
+    const ClientState &c = Client();
+    return questionOnScreen() && !c.TestClosed && c.CurrentQuestion == ticket.slot &&
+           m_showing == ticket.showing && !Session().States[ticket.slot].Closed &&
+           (ticket.expired || !c.CurrentExpired);
+}
+
+void TFormDom::askAboutQuestion(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
+                                Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then)
+{
+    const QuestionTicket ticket = questionTicket();
+    showWaitingMessage(kind, text, buttons, defaultButton,
+                       [this, ticket, then = std::move(then)](Dialogs::Button pressed) {
+                           if (stillOn(ticket))
+                               then(pressed);
+                       });
+}
+
+void TFormDom::showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
+                                  Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then)
+{
+    ++m_openMessages;
+    updateStripAccess();
+    m_dialogs.message(kind, text, buttons, defaultButton,
+                      [this, then = std::move(then)](Dialogs::Button pressed) {
+                          m_openMessages = std::max(0, m_openMessages - 1); // a new run starts from 0
+                          updateStripAccess();
+                          then(pressed);
+                      });
+}
+
+void TFormDom::updateStripAccess()
+{
+    const bool free = Session().Model.Header.FreeNavigation;
+    const bool waiting = !ui->PanelConferma->isHidden() || m_openMessages > 0;
+    ui->TMSFMXGridDomande->setEnabled(free && !waiting);
+    m_strip->setFreeNavigation(free && !waiting);
 }
 
 void TFormDom::TimerSalvaTempTimer()

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ClientState.h"
+#include "LateDialogs.h"
 #include "ScreenLooks.h"
-#include "ScriptedDialogs.h"
 #include "StartUp.h"
 #include "TFormDom.h"
 #include "TFormDomControls.h"
@@ -47,7 +47,7 @@ public:
     Ui::TFormDom &ui() { return window->controls(); }
     QString dataFile(const QString &name) const { return Client().DataFolder + name; }
 
-    ScriptedDialogs dialogs;
+    LateDialogs dialogs;
     std::unique_ptr<TFormDom> window;
 
 private:

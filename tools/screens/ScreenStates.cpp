@@ -115,6 +115,13 @@ std::vector<ScreenState> ScreenStates()
         question("question-completion.png", Completion),
         questionAt("question-formula.png", 4),
         questionAt("question-picture.png", 5),
+        {QStringLiteral("question-unknown-type.png"), LanguageEnglish,
+         [](TFormDom &w, ScriptedDialogs &d) {
+             exampleAt(w, d, SingleChoice);
+             Session().Model.QuestionSlots[Client().CurrentQuestion].Type = 7; // the slot after it
+             w.ButtonConfermaSaltaClick(1);
+             w.TimerRispondiTimer();
+         }},
         {QStringLiteral("question-it.png"), LanguageItalian,
          [](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, SingleChoice); }},
         {QStringLiteral("confirm.png"), LanguageEnglish,

@@ -140,11 +140,20 @@ QImage DecodeHexPicture(QStringView hex)
 {
     if (hex.size() > 2 * MaxPictureBytes)
         return {};
-    QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
-    QBuffer file(&bytes);
+    return DecodePictureFile(QByteArray::fromHex(hex.toLatin1()));
+}
+
+QImage DecodePictureFile(const QByteArray &bytes)
+{
+    static const QByteArrayList rasterFormats{"png", "jpeg", "jpg", "bmp", "gif", "webp", "tiff",
+                                              "tif", "ico",  "tga", "pbm", "pgm", "ppm"};
+    if (bytes.size() > MaxPictureBytes)
+        return {};
+    QBuffer file;
+    file.setData(bytes);
     file.open(QIODevice::ReadOnly);
     QImageReader reader(&file);
-    if (reader.format().startsWith("svg"))
+    if (!rasterFormats.contains(reader.format().toLower()))
         return {};
     const QSize announced = reader.size();
     if (announced.isValid() && !withinSideLimit(announced))

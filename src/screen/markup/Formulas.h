@@ -46,9 +46,13 @@ QImage DecodeFormulaPicture(const QString &content);
 QString ReadFormulaPicture(const QString &block);
 
 // The picture whose file bytes the hexadecimal text spells, in either letter case; characters other than
-// hexadecimal digits are skipped. Null when the bytes are no picture the image loader reads, an SVG
-// drawing (which may name files to draw), or beyond MaxPictureBytes or MaxPictureSide.
+// hexadecimal digits are skipped. Null when DecodePictureFile gives none.
 QImage DecodeHexPicture(QStringView hex);
+
+// The picture of a picture file's bytes. Null unless the bytes are a raster picture (PNG, JPEG, BMP,
+// GIF, WebP, TIFF, ICO, TGA or a netpbm file) within MaxPictureBytes and MaxPictureSide: drawings such
+// as SVG may name other files to draw, which a Test's picture must never reach.
+QImage DecodePictureFile(const QByteArray &bytes);
 
 // A new transparent picture of the given size with picture drawn over its whole area at full opacity.
 QImage CopyPicture(const QImage &picture, int width, int height);

@@ -1,0 +1,470 @@
+// A Test run through the window as a student meets it: the clock under quick clicks, messages
+// answered after the timers have fired under them, the strip while something waits for an answer,
+// a run with a server session from start to delivery, and Tests the window must not trip over.
+#include "LateDialogs.h"
+#include "RunDriver.h"
+#include "WindowFixture.h"
+
+#include "../markup/FormulaBlocks.h"
+
+#include "AnswerFiles.h"
+#include "Folders.h"
+#include "RunRules.h"
+#include "TestLoader.h"
+#include "Texts.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+const QString Code = QStringLiteral("RUNTEST1");
+constexpr int UnknownType = 7;
+
+// A Test with a slot per entry of types: completion questions ask for the keywords sun, moon and
+// mars, true/false questions are true statements, any other type is one this client does not know.
+// timing is a Test file's TimingValue: seconds per question (> 0), minus the whole Test's (< 0).
+std::unique_ptr<TestModel> makeTest(const QList<int> &types, qint32 timing)
+{
+    auto m = std::make_unique<TestModel>();
+    ResetTestModel(*m);
+    m->Header.TimingValue = timing;
+    m->Header.FreeNavigation = 1;
+    m->Header.ShowResult = 1;
+    m->Header.AlternativeTimingMarker = QStringLiteral("000");
+    for (int i = 0; i < types.size(); ++i) {
+        if (types[i] == Completion) {
+            const int q = ++m->Header.FamilyCounts[3];
+            CompletionQuestion &r = m->CompletionQuestions[q - 1];
+            r.Text = QStringLiteral("Fill in the gaps");
+            r.CompletionText = QStringLiteral("The <HI>________(1)</HI>, the <HI>________(2)</HI> and "
+                                              "<HI>________(3)</HI>.");
+            r.KeywordCount = 3;
+            r.Keywords[0].Text = QStringLiteral("sun");
+            r.Keywords[1].Text = QStringLiteral("moon");
+            r.Keywords[2].Text = QStringLiteral("mars");
+            m->QuestionSlots[i] = {quint8(q), Completion};
+        } else if (types[i] == TrueFalse) {
+            const int q = ++m->Header.FamilyCounts[1];
+            m->TrueFalseQuestions[q - 1] = {QString(), QStringLiteral("Statement %1").arg(i + 1), 1, 1, {}};
+            m->QuestionSlots[i] = {quint8(q), TrueFalse};
+        } else {
+            m->QuestionSlots[i] = {1, quint8(types[i])};
+        }
+    }
+    m->Counts.QuestionCount = int(types.size());
+    return m;
+}
+
+// Puts the Test in place as loading a received Test does: its timing in effect, limits set, no
+// answers yet, its files under Code in the work folder.
+void load(const TestModel &built, bool server)
+{
+    TestSession &s = Session();
+    s.Model = built;
+    s.Model.Effective = TimingFromValue(built.Header.TimingValue);
+    ResetAnswerModel(s.Answers, s.States);
+    AssegnaTempiMax(s.Model, s.States);
+    ComputeDenominators(s.Model);
+    ClientState &c = Client();
+    c.StudentName = QStringLiteral("ROSSI MARIO");
+    c.TestCode = Code;
+    SetTestFilePaths(c, Code);
+    c.NoServerSession = server ? 0 : 1;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+AnswerFileHeader savedHeader(QuestionStates &states)
+{
+    auto model = std::make_unique<TestModel>(Session().Model);
+    auto answers = std::make_unique<AnswerModel>();
+    AnswerFileHeader header;
+    if (!ReadAnswers(Client().AnswersFilePath, *model, header, *answers, states))
+        header.TestClosed = 0xFF;
+    return header;
+}
+
+// A path in a folder that does not exist: saving there fails.
+QString unwritablePath()
+{
+    return Client().WorkFolder + QStringLiteral("missing/") + Code + QStringLiteral(".vqry");
+}
+
+void clickCell(Ui::TFormDom &ui, int slot)
+{
+    QTableWidget *grid = ui.TMSFMXGridDomande;
+    const QRect cell = grid->visualRect(grid->model()->index(0, slot - 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The milliseconds the run has counted, on the whole Test and on every question.
+qint64 countedTime()
+{
+    qint64 sum = 0;
+    for (const QuestionState &entry : Session().States)
+        sum += entry.ElapsedMs;
+    return sum;
+}
+
+} // namespace
+
+class TestRunTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+    TFormDom &run(const TestModel &test, bool server)
+    {
+        TFormDom &w = f->start();
+        load(test, server);
+        w.StartRun(1, server);
+        return w;
+    }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void theClockKeepsRealTimeUnderQuickClicks_data()
+    {
+        QTest::addColumn<qint32>("timing");
+        QTest::newRow("whole-Test limit") << -600;
+        QTest::newRow("per-question limit") << 600;
+    }
+
+    // Real timers: another question is chosen in the strip every 300 ms for 3 s.
+    void theClockKeepsRealTimeUnderQuickClicks()
+    {
+        QFETCH(qint32, timing);
+        TFormDom &w = f->start();
+        load(*makeTest({TrueFalse, TrueFalse, TrueFalse}, timing), false);
+        QElapsedTimer clock;
+        clock.start();
+        w.StartRun(1, false);
+        for (int k = 1; k <= 10; ++k) {
+            QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 300 * k, 2000);
+            clickCell(f->ui(), k % 3 + 1);
+            QCOMPARE(int(Client().CurrentQuestion), k % 3 + 1);
+        }
+        // The tick of the third second comes while the last click is answered.
+        QTRY_VERIFY_WITH_TIMEOUT(countedTime() >= 3000, 1500);
+        QVERIFY2(countedTime() <= clock.elapsed(), "the clock ran ahead of the real time");
+    }
+
+    void aLateAnswerChangesNothingOnceTimeIsOver_data()
+    {
+        QTest::addColumn<qint32>("timing");
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<bool>("late");
+        QTest::newRow("question limit, OK at once") << 3 << false << false;
+        QTest::newRow("question limit, OK after the question's time ran out") << 3 << false << true;
+        QTest::newRow("whole-Test limit with a server, OK at once") << -4 << true << false;
+        QTest::newRow("whole-Test limit with a server, OK after the Test's time ran out")
+            << -4 << true << true;
+        QTest::newRow("example with a whole-Test limit, OK after the Test's time ran out")
+            << -4 << false << true;
+    }
+
+    // Real timers: Validate with a keyword not inserted asks OK or Cancel; the time runs out before
+    // the student answers.
+    void aLateAnswerChangesNothingOnceTimeIsOver()
+    {
+        QFETCH(qint32, timing);
+        QFETCH(bool, server);
+        QFETCH(bool, late);
+        TFormDom &w = run(*makeTest({Completion, Completion}, timing), server);
+        auto &ui = f->ui();
+        RunDriver driver(w);
+        QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
+        driver.typeKeywords(Session().Model.completionQuestion(1), 2);
+        if (late)
+            f->dialogs.holdAnswers();
+        else
+            f->dialogs.answerMessage(Dialogs::Ok);
+        driver.close(0);
+        QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedAsk);
+        if (!late) {
+            QCOMPARE(int(Client().CurrentQuestion), 2);
+            QCOMPARE(Session().States[1].Outcome, quint8(1));
+            QCOMPARE(delivery.count(), 0);
+            return;
+        }
+        QVERIFY(!ui.TMSFMXGridDomande->isEnabled()); // the strip waits for the answer too
+        if (timing > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(ui.PanelConferma->isVisible() && !ui.ButtonAnnulla->isEnabled(), 10000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT((server ? ui.PanelEsitoInvio : ui.PanelEsito)->isVisible(), 10000);
+        const QByteArray savedAtTheEnd = contentsOf(Client().AnswersFilePath);
+
+        f->dialogs.answerAtOnce();
+        f->dialogs.answerHeld(Dialogs::Ok);
+        QCOMPARE(Session().States[1].Outcome, quint8(0));
+        QCOMPARE(contentsOf(Client().AnswersFilePath), savedAtTheEnd);
+        QCOMPARE(delivery.count(), server ? 1 : 0);
+        if (timing < 0)
+            return;
+        // The question waits on its expired panel; Validate now closes it, after the time-up warning,
+        // and the next question is left as it was.
+        QCOMPARE(int(Client().CurrentQuestion), 1);
+        QVERIFY(!Session().States[1].Closed);
+        QVERIFY(ui.PanelConferma->isVisible());
+        QVERIFY(!ui.TMSFMXGridDomande->isEnabled());
+        driver.press(ui.ButtonConferma);
+        QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedTimeUp);
+        QCOMPARE(Session().States[1].Outcome, quint8(1));
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+        QVERIFY(!Session().States[2].Closed);
+        QVERIFY(!ui.PanelConferma->isVisible());
+    }
+
+    void theStripWaitsWhileAnAnswerIsAsked_data()
+    {
+        QTest::addColumn<QString>("waiting");
+        QTest::newRow("confirm/skip panel") << QStringLiteral("panel");
+        QTest::newRow("expired panel") << QStringLiteral("expired");
+        QTest::newRow("keyword warning") << QStringLiteral("warning");
+        QTest::newRow("can't-save message") << QStringLiteral("save");
+    }
+
+    void theStripWaitsWhileAnAnswerIsAsked()
+    {
+        QFETCH(QString, waiting);
+        TFormDom &w = run(*makeTest({Completion, TrueFalse, TrueFalse}, 60), false);
+        auto &ui = f->ui();
+        RunDriver driver(w);
+        if (waiting == QLatin1String("expired")) {
+            for (int i = 0; i < 61; ++i)
+                w.TimerDomandaTimer();
+        } else if (waiting == QLatin1String("panel")) {
+            w.TimerRispondiTimer();
+            driver.press(ui.BitBtnRispondi);
+        } else {
+            if (waiting == QLatin1String("save"))
+                Client().AnswersFilePath = unwritablePath();
+            f->dialogs.holdAnswers();
+            driver.close(waiting == QLatin1String("save") ? 1 : 0);
+            QCOMPARE(f->dialogs.heldCount(), 1);
+        }
+        QVERIFY(!ui.TMSFMXGridDomande->isEnabled());
+        clickCell(ui, 2);
+        QCOMPARE(int(Client().CurrentQuestion), 1);
+
+        if (waiting == QLatin1String("expired")) {
+            driver.press(ui.ButtonConferma); // the time-up warning is answered at once
+            QCOMPARE(Session().States[1].Outcome, quint8(1));
+            QCOMPARE(int(Client().CurrentQuestion), 2);
+            QVERIFY(!Session().States[2].Closed);
+            QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(1)); // the next one untouched
+            return;
+        }
+        // Back on the question, the strip is free again (a skip whose save failed stays closed).
+        if (waiting == QLatin1String("panel"))
+            driver.press(ui.ButtonAnnulla);
+        else
+            f->dialogs.answerHeld(waiting == QLatin1String("save") ? Dialogs::Ok : Dialogs::Cancel);
+        QVERIFY(ui.TMSFMXGridDomande->isEnabled());
+        clickCell(ui, 2);
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+        QCOMPARE(Session().States[1].Closed, quint8(waiting == QLatin1String("save") ? 1 : 0));
+    }
+
+    // With a server: the times file every 30 s, the can't-save message at the end, then every
+    // question closed, the answers saved before the one delivery request.
+    void aServerRunEndsWhenTheWholeTestTimeRunsOut()
+    {
+        TFormDom &w = run(*makeTest({TrueFalse, TrueFalse, TrueFalse}, -4), true);
+        auto &ui = f->ui();
+        RunDriver driver(w);
+        QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
+        bool savedAtDelivery = false;
+        connect(&w, &TFormDom::answersDeliveryRequested, this, [&savedAtDelivery] {
+            QuestionStates states{};
+            savedAtDelivery = savedHeader(states).TestClosed == 1 && states[1].Closed && states[2].Closed &&
+                              states[3].Closed;
+        });
+        QVERIFY(w.TimerSalvaTemp.isActive());
+        QCOMPARE(w.TimerSalvaTemp.interval(), 30000);
+        driver.press(ui.RadioButtonF);
+        driver.close(0);
+        w.TimerDomandaTimer();
+        w.TimerSalvaTempTimer();
+        QuestionStates times{};
+        QVERIFY(ReadTimes(Client().TimesFilePath, Session().Model, times));
+        QCOMPARE(times[0].ElapsedMs, 1000);
+
+        const QString path = Client().AnswersFilePath;
+        Client().AnswersFilePath = unwritablePath();
+        for (int i = 0; i < 4; ++i) // the last of these expires the Test
+            w.TimerDomandaTimer();
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QCOMPARE(f->dialogs.messages.last().text, TxtCannotSaveAnswers);
+        QCOMPARE(delivery.count(), 0);
+        QVERIFY(w.TimerDomanda.isActive()); // the next second tries again
+        w.TimerDomandaTimer();
+        QCOMPARE(f->dialogs.messages.size(), 2);
+
+        Client().AnswersFilePath = path;
+        w.TimerDomandaTimer();
+        QCOMPARE(delivery.count(), 1);
+        QVERIFY(savedAtDelivery);
+        QCOMPARE(Session().States[1].Outcome, quint8(1));
+        QCOMPARE(Session().States[2].Outcome, quint8(0));
+        QVERIFY(ui.PanelEsitoInvio->isVisible());
+        QVERIFY(!w.TimerDomanda.isActive());
+        QVERIFY(!w.TimerSalvaTemp.isActive());
+        w.TimerDomandaTimer(); // a tick already under way changes nothing
+        QCOMPARE(delivery.count(), 1);
+        QCOMPARE(f->dialogs.messages.size(), 2);
+    }
+
+    // A closing whose save failed is tried again by the student; the server hears the share of
+    // closed questions taken after each is counted and saved, up to 100.
+    void closedQuestionsAreCountedOnceAndReportedAfterTheCount()
+    {
+        TFormDom &w = run(*makeTest({TrueFalse, TrueFalse}, 0), true);
+        RunDriver driver(w);
+        QList<int> reported;
+        QList<int> countedThen;
+        connect(&w, &TFormDom::progressReportRequested, this, [&](int percent) {
+            reported << percent;
+            countedThen << ProgressPercent(Client().ClosedCount, 2);
+        });
+        const QString path = Client().AnswersFilePath;
+        Client().AnswersFilePath = unwritablePath();
+        driver.close(0);
+        QCOMPARE(f->dialogs.messages.last().text, TxtCannotSaveAnswers);
+        QCOMPARE(int(Client().CurrentQuestion), 1);
+        QVERIFY(reported.isEmpty());
+
+        Client().AnswersFilePath = path;
+        driver.close(0);
+        QCOMPARE(int(Client().ClosedCount), 1);
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+        driver.close(0);
+        QCOMPARE(int(Client().ClosedCount), 2);
+        QCOMPARE(reported, (QList<int>{50, 100}));
+        QCOMPARE(countedThen, reported);
+    }
+
+    void aTestWithoutQuestionsEndsAsItStarts_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("example") << false;
+        QTest::newRow("with a server") << true;
+    }
+
+    void aTestWithoutQuestionsEndsAsItStarts()
+    {
+        QFETCH(bool, server);
+        TFormDom &w = f->start();
+        auto &ui = f->ui();
+        load(*makeTest({}, 0), server);
+        QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
+        w.StartRun(1, server);
+        QCOMPARE(int(Client().CurrentQuestion), 0);
+        QVERIFY((server ? ui.PanelEsitoInvio : ui.PanelEsito)->isVisible());
+        QCOMPARE(delivery.count(), server ? 1 : 0);
+        QuestionStates states{};
+        QCOMPARE(savedHeader(states).TestClosed, quint8(1));
+
+        // Nothing reaches a question that is not there.
+        w.TimerRispondiTimer();
+        QVERIFY(!ui.BitBtnRispondi->isEnabled());
+        w.BitBtnRispondiClick();
+        QVERIFY(!ui.PanelConferma->isVisible());
+        w.ButtonConfermaSaltaClick(0);
+        QVERIFY(!w.SalvaScelte(0));
+        QVERIFY(!w.SalvaScelte(1));
+        w.resize(w.width() + 40, w.height() + 30);
+        QCoreApplication::processEvents();
+        QCOMPARE(delivery.count(), server ? 1 : 0);
+        QVERIFY(f->dialogs.messages.isEmpty());
+    }
+
+    void insertedKeywordsShowAgainOnReturn()
+    {
+        TFormDom &w = run(*makeTest({Completion, TrueFalse}, 0), false);
+        auto &ui = f->ui();
+        QTest::keyClicks(w.KeywordEdits[0], QStringLiteral("sun"));
+        QTest::keyClicks(w.KeywordEdits[1], QStringLiteral("moon"));
+        QTest::mouseClick(ui.BitBtnInserisci, Qt::LeftButton);
+        clickCell(ui, 2);
+        clickCell(ui, 1);
+        QCOMPARE(w.KeywordEdits[0]->text(), QStringLiteral("sun"));
+        QCOMPARE(w.KeywordEdits[1]->text(), QStringLiteral("moon"));
+        QCOMPARE(w.KeywordEdits[2]->text(), QString());
+        QTest::keyClicks(w.KeywordEdits[2], QStringLiteral("mars"));
+        QTest::mouseClick(ui.BitBtnInserisci, Qt::LeftButton);
+        const auto &stored = Session().Answers.KeywordAnswers[0];
+        QCOMPARE(QStringList(stored.begin(), stored.begin() + 3),
+                 (QStringList{QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("mars")}));
+    }
+
+    void questionPicturesAreRasterOnly_data()
+    {
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("PNG") << PngBytes(40, 30, Qt::red) << true;
+        QTest::newRow("PNG wider than allowed") << PngBytes(MaxPictureSide + 1, 1, Qt::red) << false;
+        QTest::newRow("SVG drawing a local file")
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+                          "<image href=\"LOCALFILE\" x=\"0\" y=\"0\" width=\"40\" height=\"30\"/></svg>")
+            << false;
+        QTest::newRow("not a picture") << QByteArray("just text") << false;
+    }
+
+    void questionPicturesAreRasterOnly()
+    {
+        QFETCH(QByteArray, picture);
+        QFETCH(bool, shown);
+        TFormDom &w = f->start();
+        const QString local = f->dataFile(QStringLiteral("local.png"));
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PngBytes(40, 30, Qt::green));
+        file.close();
+        auto test = makeTest({TrueFalse}, 0);
+        test->TrueFalseQuestions[0].Image = picture.replace("LOCALFILE", QFile::encodeName(local));
+        load(*test, false);
+        w.StartRun(1, false);
+        auto &ui = f->ui();
+        QCOMPARE(ui.PanelIMG->isVisible(), shown);
+        QCOMPARE(ui.ImageIMG->isVisible(), shown);
+        if (shown)
+            QCOMPARE(ui.ImageIMG->pixmap().toImage().pixelColor(20, 15), QColor(Qt::red));
+    }
+
+    void aQuestionOfUnknownTypeShowsAnEmptyPageToSkip()
+    {
+        TFormDom &w = run(*makeTest({TrueFalse, UnknownType, TrueFalse}, 0), false);
+        auto &ui = f->ui();
+        RunDriver driver(w);
+        driver.close(0);
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+        QWidget *page = ui.PageControlDomande->currentWidget();
+        QCOMPARE(page->objectName(), QStringLiteral("TabSheetUnknown"));
+        QCOMPARE(page->findChild<QLabel *>()->text(), QStringLiteral("2"));
+        QVERIFY(ui.StaticTextIstruz->text().isEmpty());
+        QVERIFY(!ui.PanelIMG->isVisible());
+
+        w.TimerRispondiTimer();
+        driver.press(ui.BitBtnRispondi);
+        QVERIFY(!ui.ButtonConferma->isEnabled()); // nothing to confirm: only Skip (or Cancel)
+        driver.press(ui.ButtonSalta);
+        QCOMPARE(int(Client().CurrentQuestion), 3);
+        QCOMPARE(Session().States[2].Closed, quint8(1));
+        QCOMPARE(Session().States[2].Outcome, quint8(0));
+        QCOMPARE(ui.PageControlDomande->currentWidget(), ui.TabSheetVF);
+    }
+};
+
+QTEST_MAIN(TestRunTest)
+#include "tst_testrun.moc"
