@@ -52,7 +52,7 @@ void TFormDom::ShowConfermaSalta()
 void TFormDom::HideConfermaSalta()
 {
     ensureNoticePanels();
-    setUnderlay(1.0, true);
+    setUnderlay(1.0, questionOnScreen());
     ui->PanelIMG->setEnabled(true);
     ui->PanelConferma->hide();
     updateStripAccess();

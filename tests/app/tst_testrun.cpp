@@ -381,6 +381,7 @@ private Q_SLOTS:
         w.BitBtnRispondiClick();
         QVERIFY(!ui.PanelConferma->isVisible());
         w.ButtonConfermaSaltaClick(0);
+        QVERIFY(!ui.BitBtnRispondi->isEnabled());
         QVERIFY(!w.SalvaScelte(0));
         QVERIFY(!w.SalvaScelte(1));
         w.resize(w.width() + 40, w.height() + 30);
