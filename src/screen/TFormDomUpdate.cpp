@@ -14,9 +14,6 @@
 
 namespace {
 
-// The package could not be handed to the system.
-const QString MarkerPackageNotOpened = QStringLiteral("- IMPOSSIBILE APRIRE IL PACCHETTO -");
-
 // The installation is the system's business: the package goes to the default handler of its type,
 // with no shell in between.
 bool OpenPackage(const QString &path)

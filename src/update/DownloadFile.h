@@ -4,6 +4,8 @@
 // passed its checks: a failed or refused download never leaves a file to be handed over.
 #pragma once
 
+#include "UpdateMarkers.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,12 +13,6 @@
 
 class QNetworkAccessManager;
 class QUrl;
-
-// The markers of UpdateError, shown to the user inside the update error text.
-inline const QString MarkerLocalFileFailed = QStringLiteral("- IMPOSSIBILE CREARE IL FILE LOCALE -");
-inline const QString MarkerRemoteFileUnreadable = QStringLiteral("- FILE REMOTO ILLEGGIBILE -");
-// The package is longer or shorter than signed, or its hash differs, or the signature does not hold.
-inline const QString MarkerSignatureInvalid = QStringLiteral("- FIRMA NON VALIDA -");
 
 struct DownloadLimits {
     qint64 MaxBytes = -1; // a longer body is refused; -1: no bound

@@ -4,16 +4,12 @@
 #pragma once
 
 #include "ClientState.h"
+#include "UpdateMarkers.h"
 
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
-
-// The version file on disk could not be read back.
-inline const QString MarkerVersionFileUnreadable = QStringLiteral("- FILE LOCALE ILLEGGIBILE -");
-// The client was built without an update signing key: no package can be verified, so none is taken.
-inline const QString MarkerNoVerificationKey = QStringLiteral("- CHIAVE DI VERIFICA ASSENTE -");
 
 // UpdateOutcome values.
 enum : quint8 {
