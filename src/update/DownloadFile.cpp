@@ -65,8 +65,8 @@ private:
 
     void readBody()
     {
-        if (!statusOk())
-            return; // an error page is not the file; finished reports the status
+        if (!statusOk()) // an error page is not the file
+            return finish(MarkerRemoteFileUnreadable);
         const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (overLength(announced))
             return finish(overLengthMarker());

@@ -75,6 +75,16 @@ class UpdateActionTest : public QObject
         });
     }
 
+    // The site offers 4.3.1, signed; the check is confirmed and the installation answered.
+    void checkForNewerVersion(TFormDom &w, Dialogs::Button installation)
+    {
+        site->serveVersionFile(site->signedVersionFile(QStringLiteral("4.3.1"), Package));
+        site->servePackage({200, Package});
+        f->dialogs.answerMessage(Dialogs::Ok);
+        f->dialogs.answerMessage(installation);
+        w.ActionAggiorna->trigger();
+    }
+
     QString lastMessage() const
     {
         return f->dialogs.messages.isEmpty() ? QString() : f->dialogs.messages.last().text;
@@ -156,11 +166,7 @@ private Q_SLOTS:
     void newerVersionIsHandedOverAndTheWindowCloses()
     {
         TFormDom &w = start();
-        site->serveVersionFile(site->signedVersionFile(QStringLiteral("4.3.1"), Package));
-        site->servePackage({200, Package});
-        f->dialogs.answerMessage(Dialogs::Ok); // the introduction
-        f->dialogs.answerMessage(Dialogs::Ok); // the installation
-        w.ActionAggiorna->trigger();
+        checkForNewerVersion(w, Dialogs::Ok);
         QTRY_COMPARE(handedOver, QStringList{site->state.PackageLocal});
         QCOMPARE(lastMessage(),
                  FillPlaceholders(TxtUpdateAvailable, {QStringLiteral("4.2.0"), QStringLiteral("4.3.1")}));
@@ -173,11 +179,7 @@ private Q_SLOTS:
     void installationCancelledKeepsTheWindow()
     {
         TFormDom &w = start();
-        site->serveVersionFile(site->signedVersionFile(QStringLiteral("4.3.1"), Package));
-        site->servePackage({200, Package});
-        f->dialogs.answerMessage(Dialogs::Ok);
-        f->dialogs.answerMessage(Dialogs::Cancel);
-        w.ActionAggiorna->trigger();
+        checkForNewerVersion(w, Dialogs::Cancel);
         QTRY_COMPARE(f->dialogs.messages.size(), 2);
         QVERIFY(handedOver.isEmpty());
         QVERIFY(w.isVisible());
@@ -188,11 +190,7 @@ private Q_SLOTS:
     {
         TFormDom &w = start();
         w.setPackageOpener([](const QString &) { return false; });
-        site->serveVersionFile(site->signedVersionFile(QStringLiteral("4.3.1"), Package));
-        site->servePackage({200, Package});
-        f->dialogs.answerMessage(Dialogs::Ok);
-        f->dialogs.answerMessage(Dialogs::Ok);
-        w.ActionAggiorna->trigger();
+        checkForNewerVersion(w, Dialogs::Ok);
         QTRY_COMPARE(f->dialogs.messages.size(), 3);
         QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateError, {MarkerPackageNotOpened}));
         QVERIFY(w.isVisible());
