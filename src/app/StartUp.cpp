@@ -1,11 +1,13 @@
 #include "StartUp.h"
 
 #include "AppInfo.h"
+#include "BuildConfig.h"
 #include "ClientState.h"
 #include "Folders.h"
 #include "FontSetup.h"
 #include "SettingsFiles.h"
 #include "Texts.h"
+#include "UpdateFiles.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -28,6 +30,7 @@ StartUpReport PrepareWorkstation(const QString &executablePath)
     InitApplicationValues(c);
     InstallDefaultFontService();
     InitStandardFolders(c);
+    InitUpdateAddresses(c, QString::fromUtf8(BuildConfig::UpdateSiteAddress));
     report.UnwritableFolders = InitApplicationFolders(c, executablePath);
     if (report.UnwritableFolders.isEmpty() && !canWriteInto(c.WorkFolder))
         report.UnwritableFolders << c.WorkFolder;

@@ -1,10 +1,9 @@
 #include "Seal.h"
 
 #include "BuildConfig.h"
+#include "GcryptLibrary.h"
 #include "Windows1252.h"
 
-// libgcrypt rather than OpenSSL: Qt's own dependencies (libsystemd) already load it, whereas libcrypto
-// added twenty thousand relocations and its provider set-up to every start of the client.
 #include <gcrypt.h>
 
 #include <algorithm>
@@ -18,25 +17,10 @@ enum class Direction { Decipher, Encipher };
 
 using CipherHandle = std::unique_ptr<gcry_cipher_handle, decltype(&gcry_cipher_close)>;
 
-bool libraryReady()
-{
-    // Whoever comes first sets the library up; libsystemd checks for that before doing it itself.
-    static const bool ready = [] {
-        if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
-            if (!gcry_check_version(GCRYPT_VERSION))
-                return false;
-            gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
-            gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
-        }
-        return true;
-    }();
-    return ready;
-}
-
 // Runs the whole-block input through DES-EDE (E(K1) D(K2) E(K1), or its inverse) without padding.
 bool runCipher(const QByteArray &in, const CipherKey &key, Direction direction, QByteArray &out)
 {
-    if (in.size() % BlockSize != 0 || !libraryReady())
+    if (in.size() % BlockSize != 0 || !GcryptReady())
         return false;
     gcry_cipher_hd_t opened = nullptr;
     if (gcry_cipher_open(&opened, GCRY_CIPHER_3DES, GCRY_CIPHER_MODE_ECB, 0) != 0)

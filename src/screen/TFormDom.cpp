@@ -64,6 +64,7 @@ void TFormDom::FormCreate()
     ui->ComboBoxLang->setCurrentIndex(
         c.Language); // a change from the designed index writes the language file
     connectApplicationEvents();
+    setUpUpdateAction();
 
     c.LastMinuteWarned = 0;
     ui->ComboBoxDocProfile->setEnabled(false);

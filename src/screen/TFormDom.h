@@ -10,12 +10,14 @@
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
 //   TFormDomNotices.cpp   confirm/skip, last-minute warning, sending and result panels
+//   TFormDomUpdate.cpp    the update action, its check and the hand-over of the package
 #pragma once
 
 #include "Dialogs.h"
 #include "FormulaPictures.h"
 #include "PreparedPictures.h"
 #include "TeacherProfiles.h"
+#include "UpdateCheck.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +30,7 @@ namespace Ui {
 class TFormDom;
 }
 class HtmlText;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -126,6 +129,18 @@ public:
     // Completes the sending panel when the delivery has ended.
     void ShowDeliveryOutcome(bool sent);
     void MostraValutazione();
+
+    // The update (Control+8): refused while connected; disabled while a check runs.
+    QAction *ActionAggiorna = nullptr;
+    void AggiornaExecute();
+    void ShowUpdateResult(const UpdateResult &result);
+    // The signing key and limits of the checks, and what hands a package to the system: tests
+    // replace them.
+    void setUpdateSettings(const UpdateSettings &settings) { m_updateSettings = settings; }
+    void setPackageOpener(std::function<bool(const QString &path)> opener)
+    {
+        m_openPackage = std::move(opener);
+    }
 
     QTimer TimerDomanda;
     QTimer TimerRispondi;
@@ -236,6 +251,10 @@ private:
     QString prepare(const QString &text);
     // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
     void layOutNextQuestionAhead();
+    void setUpUpdateAction();
+    bool refuseUpdateWhileConnected();
+    void startUpdateCheck();
+    void handOverPackage();
 
     std::unique_ptr<Ui::TFormDom> ui;
     Dialogs &m_dialogs;
@@ -254,6 +273,8 @@ private:
     int m_openMessages = 0; // messages about the question on screen not yet answered
     HoverZoom *m_zoom = nullptr;
     std::vector<std::pair<QWidget *, void (TFormDom::*)()>> m_clickable;
+    UpdateSettings m_updateSettings = BuildUpdateSettings();
+    std::function<bool(const QString &)> m_openPackage;
 };
 
 // Whether closing the window must wait for the server to release the workstation.

@@ -1,10 +1,12 @@
-// The quizmark executable end to end: compile, dump, score, seal and unseal, and the example Tests
+// The quizmark executable end to end: compile, dump, score, seal and unseal, update signing, and the
+// example Tests
 // that the build compiles with it.
 #include "QuizmarkRun.h"
 #include "TestPicture.h"
 
 #include "AnswerFiles.h"
 #include "TestLoader.h"
+#include "UpdateManifest.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -190,6 +192,9 @@ private Q_SLOTS:
     void usageErrors_data();
     void usageErrors();
     void sealAndUnsealRoundTrip();
+    void signedUpdateVerifiesWithTheNewKey();
+    void signingRefusesBadInput_data();
+    void signingRefusesBadInput();
     void unsealRefusesWhatSealCannotProduce();
 
 private:
@@ -625,6 +630,9 @@ void QuizmarkToolTest::usageErrors_data()
     QTest::newRow("seal without text") << QStringList{QStringLiteral("seal")};
     QTest::newRow("unseal with two texts")
         << QStringList{QStringLiteral("unseal"), QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("keygen without file") << QStringList{QStringLiteral("keygen")};
+    QTest::newRow("sign-update without package")
+        << QStringList{QStringLiteral("sign-update"), QStringLiteral("key"), QStringLiteral("4.3.1")};
 }
 
 void QuizmarkToolTest::usageErrors()
@@ -657,6 +665,62 @@ void QuizmarkToolTest::unsealRefusesWhatSealCannotProduce()
     QVERIFY(run.Out.isEmpty());
     QCOMPARE(run.Err.count('\n'), 1);
     QVERIFY(run.Err.startsWith("quizmark: unseal: "));
+}
+
+// What sign-update prints is the version file the client accepts with the key keygen printed.
+void QuizmarkToolTest::signedUpdateVerifiesWithTheNewKey()
+{
+    const QString key = path(QStringLiteral("update.key"));
+    const QuizmarkRun keygen = RunQuizmark({QStringLiteral("keygen"), key});
+    QCOMPARE(keygen.ExitCode, 0);
+    const QByteArray publicKey = QByteArray::fromHex(keygen.Out.trimmed());
+    QCOMPARE(publicKey.size(), 32);
+    QCOMPARE(QFile::permissions(key) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QCOMPARE(RunQuizmark({QStringLiteral("keygen"), key}).ExitCode, 1); // never overwritten
+
+    const QByteArray package(200000, 'k');
+    QFile file(path(QStringLiteral("package.pkg")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(package) == package.size());
+    file.close();
+    const QuizmarkRun sign =
+        RunQuizmark({QStringLiteral("sign-update"), key, QStringLiteral("4.3.1"), file.fileName()});
+    QCOMPARE(sign.ExitCode, 0);
+    QCOMPARE(sign.Out.count('\n'), 4);
+    const UpdateManifest manifest = ParseVersionFile(sign.Out);
+    QCOMPARE(manifest.VersionText, QStringLiteral("4.3.1"));
+    QCOMPARE(manifest.Length, package.size());
+    QCOMPARE(manifest.Sha256, QCryptographicHash::hash(package, QCryptographicHash::Sha256));
+    QVERIFY(VerifyManifest(manifest, publicKey));
+}
+
+void QuizmarkToolTest::signingRefusesBadInput_data()
+{
+    QTest::addColumn<QByteArray>("keyFile");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("packageExists");
+    QTest::addColumn<QString>("named"); // what the error line names
+    const QByteArray goodKey = QByteArray(64, 'a') + '\n';
+    QTest::newRow("not a version") << goodKey << "4.x" << true << "4.x";
+    QTest::newRow("key too short") << QByteArray(62, 'a') << "4.3.1" << true << "sign.key";
+    QTest::newRow("key not hexadecimal") << QByteArray(64, 'z') << "4.3.1" << true << "sign.key";
+    QTest::newRow("package missing") << goodKey << "4.3.1" << false << "missing.pkg";
+}
+
+void QuizmarkToolTest::signingRefusesBadInput()
+{
+    QFETCH(QByteArray, keyFile);
+    QFETCH(QString, version);
+    QFETCH(bool, packageExists);
+    QFETCH(QString, named);
+    QFile key(path(QStringLiteral("sign.key")));
+    QVERIFY(key.open(QIODevice::WriteOnly) && key.write(keyFile) == keyFile.size());
+    key.close();
+    const QString package = path(packageExists ? QStringLiteral("sign.key") : QStringLiteral("missing.pkg"));
+    const QuizmarkRun run = RunQuizmark({QStringLiteral("sign-update"), key.fileName(), version, package});
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(run.Err.count('\n'), 1);
+    QVERIFY2(run.Err.contains(named.toLocal8Bit()), run.Err.constData());
 }
 
 QTEST_GUILESS_MAIN(QuizmarkToolTest)

@@ -12,8 +12,13 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"compile", CompileCommand}, {"dump", DumpCommand},     {"score", ScoreCommand},
-    {"seal", SealCommand},       {"unseal", UnsealCommand},
+    {"compile", CompileCommand},
+    {"dump", DumpCommand},
+    {"score", ScoreCommand},
+    {"seal", SealCommand},
+    {"unseal", UnsealCommand},
+    {"keygen", KeygenCommand},
+    {"sign-update", SignUpdateCommand},
 };
 
 QString allUsages()
@@ -21,7 +26,8 @@ QString allUsages()
     const QString indent = QStringLiteral("\n       ");
     return QLatin1String(CompileUsage) + indent + QLatin1String(DumpUsage) + indent +
            QLatin1String(ScoreUsage) + indent + QLatin1String(SealUsage) + indent +
-           QLatin1String(UnsealUsage);
+           QLatin1String(UnsealUsage) + indent + QLatin1String(KeygenUsage) + indent +
+           QLatin1String(SignUpdateUsage);
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+// A tiny HTTP/1.1 server on 127.0.0.1 (a free port) serving fixed answers by path, one request per
+// connection. A body is written in slices as the socket drains, so a large one is never copied whole
+// into the socket's buffer. It can also stop part-way, or never answer, to play a stalled site.
+#pragma once
+
+#include <QHash>
+#include <QHostAddress>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+class LoopbackHttpServer : public QTcpServer
+{
+public:
+    struct Response {
+        int Status = 200;
+        QByteArray Body;
+        qint64 StopAfter = -1;      // send only this many body bytes, then keep silent; -1: all
+        bool AnnounceLength = true; // false: no Content-Length, the end of the body closes the connection
+        bool Silent = false;        // read the request and never answer
+    };
+
+    LoopbackHttpServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
+        listen(QHostAddress::LocalHost, 0);
+    }
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+    void serve(const QString &path, const Response &response) { m_routes.insert(path, response); }
+
+    QStringList requested; // paths, in the order asked
+
+private:
+    static constexpr qint64 Slice = 256 * 1024;
+
+    void accept()
+    {
+        while (QTcpSocket *socket = nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { readRequest(socket); });
+        }
+    }
+
+    void readRequest(QTcpSocket *socket)
+    {
+        QByteArray &head = m_heads[socket];
+        head += socket->readAll();
+        if (!head.contains("\r\n\r\n"))
+            return;
+        const QString path = QString::fromLatin1(head.split(' ').value(1));
+        disconnect(socket, &QTcpSocket::readyRead, socket, nullptr);
+        m_heads.remove(socket);
+        requested << path;
+        const Response response = m_routes.value(path, Response{404, "not here", -1, true, false});
+        if (!response.Silent)
+            answer(socket, response);
+    }
+
+    void answer(QTcpSocket *socket, const Response &response)
+    {
+        QByteArray header = "HTTP/1.1 " + QByteArray::number(response.Status) + " X\r\nConnection: close\r\n";
+        if (response.AnnounceLength)
+            header += "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n";
+        socket->write(header + "\r\n");
+        const qint64 end = response.StopAfter >= 0 ? response.StopAfter : response.Body.size();
+        auto sent = std::make_shared<qint64>(0);
+        const auto more = [socket, body = response.Body, end, sent, stops = response.StopAfter >= 0] {
+            if (socket->bytesToWrite() > Slice)
+                return;
+            if (*sent >= end) {
+                if (!stops)
+                    socket->disconnectFromHost();
+                return;
+            }
+            const qint64 n = std::min(Slice, end - *sent);
+            socket->write(body.constData() + *sent, n);
+            *sent += n;
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+    }
+
+    QHash<QString, Response> m_routes;
+    QHash<QTcpSocket *, QByteArray> m_heads;
+};
