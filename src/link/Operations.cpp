@@ -1,7 +1,7 @@
 #include "Operations.h"
 
 #include "Fields.h"
-#include "Supervision.h"
+#include "RunRules.h"
 #include "TestRequest.h"
 #include "Transport.h"
 
@@ -17,7 +17,7 @@ QString OperationRun::lineOf(const QStringList &fields) const
 
 QString OperationRun::readyLine()
 {
-    m_result.ProgressPercent = ProgressPercent(m_snapshot.ClosedCount, m_snapshot.QuestionCount);
+    m_result.ProgressPercent = quint8(ProgressPercent(m_snapshot.ClosedCount, m_snapshot.QuestionCount));
     return lineOf({QStringLiteral("READYTEST"), LineFieldOf(m_snapshot.StudentName),
                    QString::number(m_result.ProgressPercent)});
 }
@@ -41,7 +41,7 @@ StepOutcome OperationRun::step(Channel &channel, const LinkEvents &events)
     case opStop:
         return stepStop(channel);
     case opProgress:
-        r.ProgressPercent = ProgressPercent(m_snapshot.ClosedCount, m_snapshot.QuestionCount);
+        r.ProgressPercent = quint8(ProgressPercent(m_snapshot.ClosedCount, m_snapshot.QuestionCount));
         SendLine(channel, lineOf({QStringLiteral("ALIVE"), QString::number(r.ProgressPercent)}));
         return StepOutcome::Finished;
     case opKeepAlive:

@@ -2,7 +2,7 @@
 // channel whose bytes arrive in arbitrary pieces.
 #include "LineFraming.h"
 #include "MemoryChannel.h"
-#include "Supervision.h"
+#include "RunRules.h"
 #include "TestRequest.h"
 #include "Transport.h"
 
@@ -218,6 +218,8 @@ void TestLineFraming::progressPercent_data()
     QTest::newRow("1 of 8: 12.5 to even") << 1 << 8 << 12;
     QTest::newRow("5 of 8: 62.5 to even") << 5 << 8 << 62;
     QTest::newRow("7 of 8: 87.5 to even") << 7 << 8 << 88;
+    QTest::newRow("23 of 40: 57.5 to even") << 23 << 40 << 58;
+    QTest::newRow("109 of 200: 54.5 to even") << 109 << 200 << 54;
     QTest::newRow("1 of 3") << 1 << 3 << 33;
     QTest::newRow("2 of 3") << 2 << 3 << 67;
     QTest::newRow("none closed") << 0 << 3 << 0;
@@ -230,7 +232,7 @@ void TestLineFraming::progressPercent()
     QFETCH(int, closed);
     QFETCH(int, count);
     QFETCH(int, percent);
-    QCOMPARE(int(ProgressPercent(closed, count)), percent);
+    QCOMPARE(ProgressPercent(closed, count), percent);
 }
 
 QTEST_GUILESS_MAIN(TestLineFraming)

@@ -1,6 +1,6 @@
 // The eight operations against an in-memory server, one table row per server behaviour: the lines the
 // client writes, the outcome, and that nothing of a reply is left over to be taken for the next one.
-#include "../quiz/Fixtures.h"
+#include "SmallTest.h"
 
 #include "MemoryChannel.h"
 #include "Operations.h"
@@ -15,15 +15,6 @@ namespace {
 
 const QString Id = QStringLiteral("AB12CD34");
 const QString Code = QStringLiteral("0A1B2C3D");
-
-QByteArray testBytes()
-{
-    auto m = fixtures::blankModel();
-    fixtures::addTrueFalse(*m, true);
-    fixtures::addChoice(*m, false, 3, {2});
-    fixtures::addTrueFalse(*m, false);
-    return WriteTestFile(*m);
-}
 
 // The server: for each command word (field 1 of the client's line) the replies to its occurrences in
 // turn, the last one repeated. A reply is pieces separated by "|", each arriving in a read of its own;
@@ -53,7 +44,7 @@ public:
 private:
     static void send(MemoryChannel &channel, const QByteArray &piece)
     {
-        static const QByteArray test = testBytes();
+        static const QByteArray test = smallTestBytes();
         if (piece == "<close>")
             channel.serverClose();
         else if (!piece.isEmpty())
@@ -352,7 +343,7 @@ void TestOperations::receivedTestReplacesNothingUntilComplete()
     QCOMPARE(r.Test->Model.Counts.QuestionCount, 3);
     QFile file(testPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), testBytes());
+    QCOMPARE(file.readAll(), smallTestBytes());
 }
 
 void TestOperations::answersGoOutWithTheirCount()

@@ -1,7 +1,7 @@
 // The link on its own thread against a server on 127.0.0.1: a whole run, operations asked while another
 // waits, and a link destroyed whatever the server is doing.
-#include "../quiz/Fixtures.h"
 #include "LoopbackServer.h"
+#include "SmallTest.h"
 
 #include "ServerLink.h"
 
@@ -13,14 +13,6 @@
 
 namespace {
 
-QByteArray testBytes()
-{
-    auto m = fixtures::blankModel();
-    fixtures::addTrueFalse(*m, true);
-    fixtures::addChoice(*m, false, 3, {2});
-    return WriteTestFile(*m);
-}
-
 // Answers by command word; CONN with the given greeting reply.
 LoopbackServer::Reply teacher(const QByteArray &greetingReply)
 {
@@ -29,7 +21,7 @@ LoopbackServer::Reply teacher(const QByteArray &greetingReply)
         if (word == "CONN")
             s.write(greetingReply);
         else if (word == "ASKTEST")
-            s.write("X#" + QByteArray::number(testBytes().size()) + "#0A1B2C3D\r\n" + testBytes());
+            s.write("X#" + QByteArray::number(smallTestBytes().size()) + "#0A1B2C3D\r\n" + smallTestBytes());
         else if (word == "STOP")
             s.write("STOP\r\n");
         else if (word == "SENDANSW") // the receipt comes late, after a filler line
@@ -75,7 +67,7 @@ LinkSnapshot TestServerLink::snapshot(quint16 port) const
     s.TestCode = QStringLiteral("0A1B2C3D");
     s.AnswersFilePath = s.WorkFolder + QStringLiteral("0A1B2C3D.vqry");
     s.LinkConnected = true;
-    s.QuestionCount = 2;
+    s.QuestionCount = 3;
     return s;
 }
 
@@ -96,7 +88,7 @@ void TestServerLink::wholeRun()
     QTRY_COMPARE(finished.size(), 2);
     const LinkResult received = resultOf(finished, 1);
     QVERIFY(received.Test);
-    QCOMPARE(received.Test->Model.Counts.QuestionCount, 2);
+    QCOMPARE(received.Test->Model.Counts.QuestionCount, 3);
 
     s.CurrentQuestion = 2;
     s.ClosedCount = 1;
@@ -112,7 +104,7 @@ void TestServerLink::wholeRun()
     QTRY_COMPARE(
         server.lines(),
         (QByteArrayList{"AB12CD34#CONN", "AB12CD34#ASKTEST", "AB12CD34#READYTEST#ROSSI MARIA#0",
-                        "AB12CD34#ALIVE#50", "AB12CD34#STILLALIVE", "AB12CD34#STOP", "AB12CD34#DISCONN"}));
+                        "AB12CD34#ALIVE#33", "AB12CD34#STILLALIVE", "AB12CD34#STOP", "AB12CD34#DISCONN"}));
 }
 
 // Keep-alives and progress asked while the answers are being sent go out between its steps: every line
