@@ -8,6 +8,16 @@
 
 #include <QTest>
 
+namespace {
+// An open channel whose server has queued these pieces, one per read.
+void openWith(MemoryChannel &channel, const QByteArrayList &pieces)
+{
+    channel.open(QString(), 0);
+    for (const QByteArray &piece : pieces)
+        channel.serverSend(piece);
+}
+} // namespace
+
 class TestLineFraming : public QObject
 {
     Q_OBJECT
@@ -121,9 +131,7 @@ void TestLineFraming::readsAcrossPieces()
     QFETCH(QByteArrayList, pieces);
     QFETCH(QStringList, lines);
     MemoryChannel channel;
-    channel.open(QString(), 0);
-    for (const QByteArray &piece : pieces)
-        channel.serverSend(piece);
+    openWith(channel, pieces);
     for (const QString &line : lines)
         QCOMPARE(ReadReplyLine(channel), line);
     QCOMPARE(ReadReplyLine(channel), QString()); // nothing left: a time-out
@@ -133,10 +141,7 @@ void TestLineFraming::readsAcrossPieces()
 void TestLineFraming::overlongLineIsSkipped()
 {
     MemoryChannel channel;
-    channel.open(QString(), 0);
-    channel.serverSend(QByteArray(MaxLineLength, 'a'));
-    channel.serverSend(QByteArray(MaxLineLength, 'b'));
-    channel.serverSend("c\nRECANSW\n");
+    openWith(channel, {QByteArray(MaxLineLength, 'a'), QByteArray(MaxLineLength, 'b'), "c\nRECANSW\n"});
     QCOMPARE(int(channel.readLine(ReplyReadMs).Status), int(ReadStatus::Failed));
     // The rest of that line is not taken for a line of its own.
     const LineRead next = channel.readLine(ReplyReadMs);
@@ -172,9 +177,7 @@ void TestLineFraming::waitReply()
     QFETCH(QString, reply);
     QFETCH(qint64, elapsedMs);
     MemoryChannel channel;
-    channel.open(QString(), 0);
-    for (const QByteArray &piece : pieces)
-        channel.serverSend(piece);
+    openWith(channel, pieces);
     QCOMPARE(WaitReply(channel, skip, maxReads), reply);
     QCOMPARE(channel.elapsedMs(), elapsedMs);
 }
