@@ -2,8 +2,10 @@
 
 #include "ClientState.h"
 #include "InstanceGuard.h"
+#include "LinkWiring.h"
 #include "Placeholders.h"
 #include "ScreenLooks.h"
+#include "ServerLink.h"
 #include "StartUp.h"
 #include "SvgIcon.h"
 #include "TFormDom.h"
@@ -29,7 +31,9 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
     initScreenResources();
     QApplication::setWindowIcon(SvgIcon(PictureFile(QStringLiteral("AppIcon"))));
     app.setStyleSheet(screenStyleSheet());
+    ServerLink link; // outlives the window, whose signals it serves
     TFormDom window(dialogs);
+    WireServerLink(window, link);
     window.show();
     if (!report.UnwritableFolders.isEmpty())
         QTimer::singleShot(0, &window, [&dialogs, &report] {

@@ -63,5 +63,12 @@ int TimeBarValue(const QuestionState &entry, int maximum)
 
 int ProgressPercent(int closedCount, int questionCount)
 {
-    return questionCount <= 0 ? 0 : int(std::nearbyint(double(closedCount) / questionCount * 100));
+    if (questionCount <= 0)
+        return 0;
+    // In whole numbers: in floating point 23 / 40 × 100 comes out just below 57.5 and would round down.
+    const int scaled = closedCount * 100;
+    const int percent = scaled / questionCount;
+    const int twiceRest = 2 * (scaled % questionCount);
+    const bool up = twiceRest > questionCount || (twiceRest == questionCount && percent % 2 == 1);
+    return up ? percent + 1 : percent;
 }

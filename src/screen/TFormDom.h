@@ -6,6 +6,7 @@
 //   TFormDomTexts.cpp   texts of the controls and the language box
 //   TFormDomAccess.cpp  access and welcome screens: information panel, server address, teachers
 //   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
+//   TFormDomServer.cpp  the server link's results: connection status, notices, DoDialogAction
 //   TFormDomRun.cpp     a running Test: start, next question, timers, end; the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
@@ -15,6 +16,7 @@
 
 #include "Dialogs.h"
 #include "FormulaPictures.h"
+#include "LinkTypes.h"
 #include "PreparedPictures.h"
 #include "TeacherProfiles.h"
 #include "UpdateCheck.h"
@@ -89,6 +91,14 @@ public:
     void ButtonRichiediClick();
     void ButtonQRScanClick();
     void ButtonClearFilesClick();
+
+    // The server link's results (TFormDomServer.cpp): the connection status, the sending attempt, a
+    // notice that ended a Test request, and the end of every operation.
+    void AggiornaLabel(bool connected, bool ready);
+    void ShowConnectionResult(const LinkResult &result);
+    void ShowConnectAttempt(int attempt);
+    void ShowTestNotice(const LinkResult &result);
+    void DoDialogAction(const LinkResult &result);
 
     // A running Test.
     void ButtonProvaClick();
@@ -194,6 +204,8 @@ private:
     void remoteAccess();
     void useLocalServer();
     void paintQRScanLabel();
+    void stopWaitIndicator();
+    void endStop(const LinkResult &result);
     void setUpIdentity();
     void setUpTeacherList();
     void setMinimumToScreen();

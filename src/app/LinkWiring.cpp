@@ -1,0 +1,47 @@
+#include "LinkWiring.h"
+
+#include "ClientState.h"
+#include "ServerLink.h"
+#include "Supervision.h"
+#include "TFormDom.h"
+#include "TestSession.h"
+
+#include <memory>
+
+namespace {
+void askFor(ServerLink &link, LinkOperation operation)
+{
+    link.ask(operation, SnapshotOf(Client(), Session().Model.Counts.QuestionCount));
+}
+} // namespace
+
+void WireServerLink(TFormDom &window, ServerLink &link)
+{
+    ServerLink *l = &link;
+    const std::pair<void (TFormDom::*)(), LinkOperation> asks[] = {
+        {&TFormDom::connectionRequested, opConnect},
+        {&TFormDom::testRequested, opRequestTest},
+        {&TFormDom::answersDeliveryRequested, opSendAnswers},
+        {&TFormDom::clearFilesRequested, opClearFiles},
+        {&TFormDom::serverStopRequested, opStop},
+        {&TFormDom::progressReportRequested, opProgress},
+    };
+    for (const auto &[signal, operation] : asks) {
+        const LinkOperation op = operation;
+        QObject::connect(&window, signal, l, [l, op] { askFor(*l, op); });
+    }
+    // A Test from the server, received or resumed, starts the keep-alive; the example Test never does.
+    auto testReceived = std::make_shared<bool>(false);
+    QObject::connect(l, &ServerLink::operationFinished, &window, [testReceived](const LinkResult &r) {
+        if ((r.Operation == opRequestTest && r.Test) || r.Operation == opRestartTest)
+            *testReceived = true;
+    });
+    QObject::connect(&window.TimerAlive, &QTimer::timeout, l, [l, testReceived] {
+        if (KeepAliveDue(Client().NoServerSession, *testReceived))
+            askFor(*l, opKeepAlive);
+    });
+    QObject::connect(l, &ServerLink::connectionShown, &window, &TFormDom::ShowConnectionResult);
+    QObject::connect(l, &ServerLink::attemptShown, &window, &TFormDom::ShowConnectAttempt);
+    QObject::connect(l, &ServerLink::testNotice, &window, &TFormDom::ShowTestNotice);
+    QObject::connect(l, &ServerLink::operationFinished, &window, &TFormDom::DoDialogAction);
+}

@@ -1,0 +1,24 @@
+#include "LinkTypes.h"
+
+#include "ClientState.h"
+#include "Texts.h"
+
+LinkSnapshot SnapshotOf(const ClientState &client, int questionCount)
+{
+    LinkSnapshot s;
+    s.ClientId = client.ClientId;
+    s.StudentName = client.StudentName;
+    s.ServerIP = client.ServerIP;
+    s.ServerPort = quint16(client.ServerPort.toUShort());
+    s.WorkFolder = client.WorkFolder;
+    s.TestCode = client.TestCode;
+    s.AnswersFilePath = client.AnswersFilePath;
+    s.CurrentQuestion = client.CurrentQuestion;
+    s.TestClosed = client.TestClosed != 0;
+    s.LinkConnected = client.LinkConnected != 0;
+    s.ClosedCount = client.ClosedCount;
+    s.QuestionCount = questionCount;
+    s.TestNotReadableText = TxtTestFileUnreadable;
+    s.TestNotReceivedText = TxtTestFileNotReceived;
+    return s;
+}

@@ -1,0 +1,6 @@
+#include "Supervision.h"
+
+bool KeepAliveDue(bool noServerSession, bool serverTestReceived)
+{
+    return !noServerSession && serverTestReceived;
+}

@@ -1,0 +1,22 @@
+// Asking the server for the Test: the reply with its size and code, the Test's bytes into the work
+// folder, its load, and READYTEST or ERROR. Everything in the reply is checked before it names a file
+// or sizes a read.
+#pragma once
+
+#include "Channel.h"
+#include "LinkTypes.h"
+
+// The reply to ASKTEST may follow filler lines; it is awaited this long in all.
+inline constexpr int TestReplyLimitMs = 30000;
+// The largest Test the client accepts.
+inline constexpr qint64 MaxTestFileSize = 256 * 1024 * 1024;
+
+// Runs the whole request. The result carries the Test's code, paths and loaded model for the window,
+// or the notice that ended the request (result.Notice).
+void RequestTest(Channel &channel, const LinkSnapshot &snapshot, LinkResult &result, const QString &readyLine,
+                 const LinkEvents &events);
+
+// A Test's code names its files: exactly 8 hexadecimal digits.
+bool IsTestCode(const QString &text);
+// The Test size of an ASKTEST reply: decimal digits only, at most MaxTestFileSize; -1 otherwise.
+qint64 TestSizeOf(const QString &text);

@@ -1,0 +1,123 @@
+#include "Transport.h"
+
+#include "Fields.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QtEndian>
+
+namespace {
+constexpr qint64 FilePiece = 256 * 1024;
+
+QString lineOf(const QString &clientId, const QString &word)
+{
+    return JoinFields(clientId, {word});
+}
+} // namespace
+
+QString GreetServer(Channel &channel, const QString &clientId)
+{
+    if (!channel.isOpen() ||
+        !channel.writeLine(lineOf(clientId, QStringLiteral("CONN")), LineEncoding::Ascii))
+        return ResultCannotConnect;
+    const LineRead reply = channel.readLine(GreetingReplyLimitMs, LineEncoding::Ascii);
+    if (reply.Status != ReadStatus::Ok)
+        return ResultCannotConnect;
+    return reply.Text == QLatin1String("TESTDISP") ? ResultOkTestAvailable : ResultOk;
+}
+
+QString DisconnectFromServer(Channel &channel, const QString &clientId)
+{
+    const bool written = channel.writeLine(lineOf(clientId, QStringLiteral("DISCONN")), LineEncoding::Ascii);
+    channel.close();
+    return written ? ResultOk : ResultAlreadyDisconnected;
+}
+
+bool SendLine(Channel &channel, const QString &line)
+{
+    return channel.writeLine(line, LineEncoding::Utf8);
+}
+
+QString ReadReplyLine(Channel &channel)
+{
+    return TrimLine(channel.readLine(ReplyReadMs).Text);
+}
+
+Reply AwaitReply(Channel &channel, const QString &skipWord, int maxReads, int limitMs)
+{
+    const qint64 end = channel.clockMs() + limitMs;
+    Reply reply;
+    for (int n = 1; reply.Line.isEmpty() || reply.Line == skipWord; ++n) {
+        if ((maxReads != 0 && n > maxReads) || (limitMs > 0 && channel.clockMs() >= end))
+            break;
+        const LineRead read = channel.readLine(ReplyReadMs);
+        if (read.Status == ReadStatus::Failed) {
+            reply = {{}, true};
+            break;
+        }
+        reply.Line = TrimLine(read.Text);
+    }
+    return reply;
+}
+
+QString WaitReply(Channel &channel, const QString &skipWord, int maxReads)
+{
+    return AwaitReply(channel, skipWord, maxReads).Line;
+}
+
+Reply SendAndWaitReply(Channel &channel, const QString &line, const QString &skipWord, int maxReads,
+                       int limitMs)
+{
+    if (!channel.writeLine(line, LineEncoding::Ascii))
+        return {};
+    return AwaitReply(channel, skipWord, maxReads, limitMs);
+}
+
+QString SendFileToServer(Channel &channel, const QString &clientId, const QString &testCode,
+                         const QString &word, const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return ResultNoFile;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSentFileSize)
+        return ResultCannotSend;
+    const qint64 size = file.size();
+    const QString header = JoinFields(clientId, {word, testCode, QString::number(size)});
+    if (!channel.writeLine(header, LineEncoding::Ascii))
+        return ResultCannotSend;
+    QByteArray count(4, Qt::Uninitialized);
+    qToBigEndian(quint32(size), count.data());
+    if (!channel.writeBytes(count))
+        return ResultCannotSend;
+    for (qint64 left = size; left > 0;) {
+        const QByteArray piece = file.read(qMin(left, FilePiece));
+        if (piece.isEmpty() || !channel.writeBytes(piece))
+            return ResultCannotSend;
+        left -= piece.size();
+    }
+    return ResultOk;
+}
+
+QString ReceiveFileFromServer(Channel &channel, qint64 byteCount, const QString &path)
+{
+    QTemporaryFile part(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX.part"));
+    if (!part.open())
+        return ResultCannotSend;
+    const bool received = channel.readBytes(
+        byteCount, [&part](const QByteArray &piece) { return part.write(piece) == piece.size(); },
+        FileStallLimitMs);
+    if (!received || !part.flush())
+        return ResultCannotSend;
+    QFile::remove(path);
+    if (!part.rename(path))
+        return ResultCannotSend;
+    part.setAutoRemove(false); // it is the Test file now
+    return ResultOk;
+}
+
+bool DiscardBytes(Channel &channel, qint64 byteCount)
+{
+    return channel.readBytes(
+        byteCount, [](const QByteArray &) { return true; }, FileStallLimitMs);
+}
