@@ -37,6 +37,10 @@ public:
     void clear();
 
     int count() const { return int(m_byName.size()); }
+    // Pixels a picture added now may have; 0 once MaxTotalPixels is reached.
+    qint64 remainingPixels() const { return MaxTotalPixels - m_pixels; }
+    // No picture can be added any more.
+    bool isFull() const { return count() >= MaxCount || remainingPixels() <= 0; }
 
     // Stays valid, and follows every change, for the container's lifetime.
     const QHash<QString, QImage> *byName() const { return &m_byName; }
