@@ -1,9 +1,10 @@
 // The heaviest questions a Test file the loader accepts can bring, beside an ordinary one: each text
 // as long as a text may be, one word long, nested deep, a matching question with long items, and
-// pictures of the largest size beyond what a question may show. Shared by the window test and the
+// forty large pictures, far beyond what a question may show. Shared by the window test and the
 // benchmark that measure showing them.
 #pragma once
 
+#include "FormulaPictures.h"
 #include "Formulas.h"
 #include "TestLoader.h"
 #include "TestSession.h"
@@ -32,10 +33,12 @@ inline const char *slotName(int slot)
     return names[slot];
 }
 
-// A picture of the largest size, one bit a pixel, so that its file is small; n makes it unlike others.
+// A picture of half the pixels a question may show, one bit a pixel (the slowest to convert for
+// drawing, and a small file); n makes it unlike others.
 inline QString largeFormula(int n)
 {
-    QImage picture(MaxPictureSide, MaxPictureSide, QImage::Format_Mono);
+    QImage picture(MaxPictureSide, int(FormulaPictures::MaxTotalPixels / 2 / MaxPictureSide),
+                   QImage::Format_Mono);
     picture.fill(0);
     picture.setPixel(n, 0, 1);
     QByteArray bytes;

@@ -63,7 +63,6 @@ private Q_SLOTS:
             w.SelectQuestion(slot);
             QCoreApplication::sendPostedEvents();
             w.grab();
-            qDebug() << worst::slotName(slot) << clock.elapsed();
             QVERIFY2(clock.elapsed() < 5000, worst::slotName(slot));
         }
     }

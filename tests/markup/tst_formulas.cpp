@@ -114,14 +114,15 @@ private Q_SLOTS:
         QCOMPARE(DecodeFormulaPicture(FormulaXml(PngHex(3, 2)), maxPixels).size(), size);
     }
 
-    // A question with many pictures of the largest size decodes those it can show and no more: the
-    // rest are refused by the size their files announce, so forty of them take no longer than three.
+    // A question with many large pictures decodes those it can show and no more: the rest are refused
+    // by the size their files announce, so forty of them take no longer than three.
     void picturesBeyondTheBoundAreNotDecoded()
     {
-        const auto showTime = [](int blocks) {
+        const int halfHeight = int(FormulaPictures::MaxTotalPixels / 2 / MaxPictureSide);
+        const auto showTime = [halfHeight](int blocks) {
             QString text;
             for (int n = 0; n < blocks; ++n) {
-                QImage picture(MaxPictureSide, MaxPictureSide, QImage::Format_Mono);
+                QImage picture(MaxPictureSide, halfHeight, QImage::Format_Mono);
                 picture.fill(0);
                 picture.setPixel(n, 0, 1); // each a different picture
                 QByteArray bytes;
@@ -301,9 +302,11 @@ private Q_SLOTS:
     {
         FormulaPictures pictures;
         const QHash<QString, QImage> *view = pictures.byName();
-        const QImage largest(MaxPictureSide, MaxPictureSide, QImage::Format_ARGB32);
-        QCOMPARE(pictures.add(largest), "EQUA_0");
-        QCOMPARE(pictures.add(largest), "EQUA_1");
+        const QImage half(MaxPictureSide, int(FormulaPictures::MaxTotalPixels / 2 / MaxPictureSide),
+                          QImage::Format_ARGB32);
+        QCOMPARE(pictures.add(QImage(MaxPictureSide, MaxPictureSide, QImage::Format_ARGB32)), QString());
+        QCOMPARE(pictures.add(half), "EQUA_0");
+        QCOMPARE(pictures.add(half), "EQUA_1");
         QCOMPARE(pictures.add(QImage(1, 1, QImage::Format_ARGB32)), QString());
         QCOMPARE(pictures.add(QImage()), QString());
         QCOMPARE(pictures.count(), 2);
@@ -311,7 +314,7 @@ private Q_SLOTS:
         pictures.clear();
         QCOMPARE(pictures.count(), 0);
         QVERIFY(view->isEmpty());
-        QCOMPARE(pictures.add(largest), "EQUA_0");
+        QCOMPARE(pictures.add(half), "EQUA_0");
         QCOMPARE(view->size(), 1);
     }
 };

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-inline constexpr qsizetype MaxShownParts = 5000;
+inline constexpr qsizetype MaxShownParts = 2000;
 inline constexpr int MaxMarkupDepth = 32;
 // Ends a text cut at MaxShownParts.
 inline constexpr QStringView CutTextMark = u" [\u2026]";
