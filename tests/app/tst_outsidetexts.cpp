@@ -1,12 +1,17 @@
 // What the window does with texts from outside: those of a Test file, and what the student typed.
 // They are shown as text and never read as markup, and no Test the loader accepts keeps the window
 // busy long.
+#include "QtDialogs.h"
 #include "WindowFixture.h"
 #include "WorstTest.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
+
+#include <optional>
 
 class OutsideTextsTest : public QObject
 {
@@ -47,6 +52,24 @@ private Q_SLOTS:
         QVERIFY(shown);
         QCOMPARE(shown->textFormat(), Qt::PlainText);
         QVERIFY(shown->text().contains(tag));
+    }
+
+    // Messages carry folder names and what a server said: the message box shows them as text.
+    void messagesShowPlainText()
+    {
+        QWidget window;
+        window.show();
+        QtDialogs dialogs(&window);
+        const QString text = QStringLiteral("<img src=\"/usr/share/pixmaps/debian-logo.png\"> not saved");
+        std::optional<Dialogs::Button> pressed;
+        dialogs.message(Dialogs::Kind::Error, text, Dialogs::Ok, Dialogs::Ok,
+                        [&pressed](Dialogs::Button b) { pressed = b; });
+        QMessageBox *box = window.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), text);
+        box->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(pressed.has_value());
     }
 
     // Every question of the heaviest Test the loader accepts shows in well under the tens of seconds
