@@ -22,8 +22,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVQ_HAR
 ninja -C "$build" -j "$jobs"
 
 # A report stops the process with an error status, so the test that met it fails. Leaks are findings
-# too; only libraries outside the project are suppressed, each for a reason given in the file.
+# too. Nothing is suppressed.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1
-export LSAN_OPTIONS=suppressions=$root/scripts/sanitizer-system.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" -j "$jobs" --output-on-failure
