@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything in a build of its own with AddressSanitizer, UndefinedBehaviorSanitizer and the
 # standard library's assertions, and runs the whole test suite there. Any finding fails its test: the
-# sanitizers stop the process at the first report. Nothing of the project is suppressed.
+# sanitizers stop the process at the first report. Nothing is suppressed.
 #   scripts/run-sanitizers.sh [BUILD_DIR]     (default: build-sanitize/ in the source tree)
 #   JOBS=N                                    parallel compile and test jobs (default 2)
 # Slow (a full build and every test several times slower): not part of CI.
