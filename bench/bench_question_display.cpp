@@ -10,14 +10,12 @@
 // decodes its pictures, which the reference is given decoded: it is printed for information, with no
 // limit. All include the events that showing posts (the scroll areas fitting their texts), as the
 // event loop handles them before painting.
+#include "BenchWindow.h"
 #include "ClientState.h"
 #include "DisplayText.h"
 #include "FormulaPictures.h"
 #include "RatioMain.h"
 #include "RichText.h"
-#include "ScreenLooks.h"
-#include "ScriptedDialogs.h"
-#include "StartUp.h"
 #include "TFormDom.h"
 #include "TestSession.h"
 
@@ -25,7 +23,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -76,20 +73,9 @@ void loadQuestions()
     fillQuestion(m.ChoiceQuestions[1], QStringLiteral("equation"), {Qt::green, Qt::magenta, Qt::red});
 }
 
-struct Window {
-    QTemporaryDir home;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TFormDom> form;
-
+struct Window : BenchWindow {
     Window()
     {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-        PrepareWorkstation(QApplication::applicationFilePath());
-        initScreenResources();
-        qApp->setStyleSheet(screenStyleSheet());
-        form = std::make_unique<TFormDom>(dialogs);
-        form->resize(1000, 700);
-        form->show();
         loadQuestions();
         Client().NoServerSession = 1;
         form->StartRun(1, false);

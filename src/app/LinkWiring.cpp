@@ -24,12 +24,13 @@ void WireServerLink(TFormDom &window, ServerLink &link)
         {&TFormDom::answersDeliveryRequested, opSendAnswers},
         {&TFormDom::clearFilesRequested, opClearFiles},
         {&TFormDom::serverStopRequested, opStop},
-        {&TFormDom::progressReportRequested, opProgress},
     };
     for (const auto &[signal, operation] : asks) {
         const LinkOperation op = operation;
         QObject::connect(&window, signal, l, [l, op] { askFor(*l, op); });
     }
+    // The snapshot taken now carries the counts the window's figure was made from.
+    QObject::connect(&window, &TFormDom::progressReportRequested, l, [l](int) { askFor(*l, opProgress); });
     // A Test from the server, received or resumed, starts the keep-alive; the example Test never does.
     auto testReceived = std::make_shared<bool>(false);
     QObject::connect(l, &ServerLink::operationFinished, &window, [testReceived](const LinkResult &r) {

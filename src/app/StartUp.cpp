@@ -13,6 +13,10 @@
 #include <QLocale>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 namespace {
 
 bool canWriteInto(const QString &folder)
@@ -21,12 +25,23 @@ bool canWriteInto(const QString &folder)
     return probe.open();
 }
 
+// A write past the file size limit of the process (ulimit -f) would end the client with SIGXFSZ,
+// losing the answer being saved. Ignored, the write fails instead and the client says the answers
+// were not saved, as for a full disk.
+void ignoreFileSizeSignal()
+{
+#ifdef Q_OS_UNIX
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 } // namespace
 
 StartUpReport PrepareWorkstation(const QString &executablePath)
 {
     ClientState &c = Client();
     StartUpReport report;
+    ignoreFileSizeSignal();
     InitApplicationValues(c);
     InstallDefaultFontService();
     InitStandardFolders(c);

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "BinaryWriter.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -101,9 +102,9 @@ bool ReadAnswers(const QString &path, TestModel &model, AnswerFileHeader &header
                  QuestionStates &states, ReadError *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (const QString failure = OpenRegularFile(file); !failure.isEmpty()) {
         if (error)
-            *error = {0, QString(), file.errorString()};
+            *error = {0, QString(), failure};
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -131,12 +132,13 @@ bool SaveTimes(const QString &path, const TestModel &model, const QuestionStates
 bool ReadTimes(const QString &path, const TestModel &model, QuestionStates &states)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!OpenRegularFile(file, QIODevice::Text).isEmpty())
         return false;
     const int slots = model.Effective.WholeTestTiming ? 1 : model.Counts.QuestionCount;
     for (int n = 1; n <= slots && !file.atEnd(); ++n) {
         bool ok = false;
-        const qint32 ms = file.readLine().trimmed().toInt(&ok);
+        // A line longer than any count of milliseconds is no count: it is not read whole.
+        const qint32 ms = file.readLine(32).trimmed().toInt(&ok);
         if (!ok)
             return false;
         states[model.Effective.WholeTestTiming ? 0 : n].ElapsedMs = ms;

@@ -65,6 +65,10 @@ QString BinaryReader::utf16(qint32 byteCount)
         fail(QStringLiteral("odd byte count %1 for a text").arg(byteCount));
         return {};
     }
+    if (byteCount / 2 > m_maxTextChars) {
+        fail(QStringLiteral("text of %1 characters, more than %2").arg(byteCount / 2).arg(m_maxTextChars));
+        return {};
+    }
     const char *p = raw(byteCount);
     if (!p)
         return {};

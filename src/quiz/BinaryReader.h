@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstring>
+#include <limits>
 
 // Where and in which field reading stopped.
 struct ReadError {
@@ -25,6 +26,9 @@ public:
     qint64 offset() const { return m_pos; }
     qint64 remaining() const { return m_bytes.size() - m_pos; }
     const ReadError &error() const { return m_error; }
+
+    // Texts longer than this many characters are an error (by default none is).
+    void setMaxTextChars(qint32 chars) { m_maxTextChars = chars; }
 
     // The field whose bytes come next; named in the error if reading fails there.
     void setField(const QString &field) { m_field = field; }
@@ -53,6 +57,7 @@ private:
     const QByteArray &m_bytes;
     qint64 m_pos = 0;
     bool m_failed = false;
+    qint32 m_maxTextChars = std::numeric_limits<qint32>::max();
     QString m_field;
     ReadError m_error;
 };

@@ -1,6 +1,7 @@
 #include "TestLoader.h"
 
 #include "KeywordGaps.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -225,6 +226,7 @@ qint32 millisecondsOf(qint64 seconds)
 bool ParseTestFile(const QByteArray &bytes, TestModel &model, ReadError *error)
 {
     BinaryReader in(bytes);
+    in.setMaxTextChars(MaxTestTextChars);
     readHeader(in, model);
     readChoiceQuestions(in, model);
     readTrueFalseQuestions(in, model);
@@ -269,9 +271,12 @@ bool LoadTest(const QString &testFilePath, const QString &studentName, TestModel
     }
     ResetTestModel(model);
     ResetAnswerModel(answers, states);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QString failure = OpenRegularFile(file);
+    if (failure.isEmpty() && file.size() > MaxTestFileBytes)
+        failure = QStringLiteral("%1 bytes, more than %2").arg(file.size()).arg(MaxTestFileBytes);
+    if (!failure.isEmpty()) {
         if (error)
-            *error = {0, QString(), file.errorString()};
+            *error = {0, QString(), failure};
         return false;
     }
     // Mapped rather than read: the parser copies every field out anyway, so the file's bytes are

@@ -53,6 +53,8 @@ void QtDialogs::message(Kind kind, const QString &text, Buttons buttons, Button 
 {
     auto *box = new QMessageBox(iconOf(kind), QApplication::applicationDisplayName(), text,
                                 QMessageBox::NoButton, m_window);
+    // Messages carry texts from outside (folder names, what a server said): never read as markup.
+    box->setTextFormat(Qt::PlainText);
     for (const auto &[ours, qt] : ButtonMap)
         if (buttons & ours)
             box->addButton(qt);

@@ -37,6 +37,10 @@ void syncFolderOf(const QString &path)
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, Durability durability)
 {
+    // QSaveFile writes through a symbolic link to its target. One planted in the data folder must not
+    // make the client overwrite a file elsewhere: the link goes, and the file takes its place.
+    if (QFileInfo(path).isSymbolicLink() && !QFile::remove(path))
+        return false;
     QSaveFile file(path);
     // Unbuffered, so that write() reports a short write (a full disk) instead of a buffered flush
     // that loses the error and lets commit() put a cut file in place.

@@ -2,28 +2,39 @@
 
 #include "AtomicFile.h"
 #include "ClientState.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 
+namespace {
+
+QString withoutLineEnd(QByteArray line)
+{
+    if (line.endsWith('\n'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+} // namespace
+
 QString ReadFirstLine(const QString &path)
 {
-    const QStringList lines = ReadLines(path);
-    return lines.isEmpty() ? QString() : lines.first();
+    QFile file(path);
+    if (!OpenRegularFile(file, QIODevice::Text).isEmpty())
+        return {};
+    // readLine() keeps one byte of its room for a terminating zero.
+    return withoutLineEnd(file.readLine(MaxSettingsLineBytes + 1));
 }
 
 QStringList ReadLines(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!OpenRegularFile(file, QIODevice::Text).isEmpty())
         return {};
     QStringList lines;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        lines << QString::fromUtf8(line);
-    }
+    while (!file.atEnd() && file.pos() < MaxSettingsFileBytes)
+        lines << withoutLineEnd(file.readLine(MaxSettingsFileBytes - file.pos() + 1));
     return lines;
 }
 
@@ -34,7 +45,7 @@ bool WriteLines(const QString &path, const QStringList &lines)
         bytes += line.toUtf8() + '\n';
     // Rewriting a file that already holds these bytes changes nothing but costs a sync and a rename.
     QFile current(path);
-    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
+    if (OpenRegularFile(current).isEmpty() && current.size() == bytes.size() && current.readAll() == bytes)
         return true;
     return WriteFileAtomically(path, bytes, Durability::Atomic);
 }

@@ -4,10 +4,17 @@
 #include <QString>
 #include <QStringList>
 
-// The first line of a file without its line end; empty when the file is missing or unreadable.
+// Settings files hold short lines; what lies in the data folder is read up to these bounds only, so a
+// huge file placed there costs neither the memory nor the time of reading it.
+inline constexpr qint64 MaxSettingsLineBytes = 4096;
+inline constexpr qint64 MaxSettingsFileBytes = 1024 * 1024;
+
+// The first line of a file without its line end, cut at MaxSettingsLineBytes; empty when the file is
+// missing, unreadable or no regular file.
 QString ReadFirstLine(const QString &path);
 
-// Every line of a file without line ends; empty when the file is missing.
+// Every line of a file without line ends, from its first MaxSettingsFileBytes; empty when the file is
+// missing or no regular file.
 QStringList ReadLines(const QString &path);
 
 // Replaces the file with the given lines, each ended by a line feed.

@@ -1,3 +1,4 @@
+#include "AnswerFiles.h"
 #include "ClientState.h"
 #include "InstanceGuard.h"
 #include "Placeholders.h"
@@ -13,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
+
+#include <sys/resource.h>
 
 class StartUpTest : public QObject
 {
@@ -64,6 +69,41 @@ private Q_SLOTS:
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY(dialogs.messages[0].text.startsWith(TxtDataFolderNotWritable.left(30)));
         QVERIFY(dialogs.messages[0].text.contains(blocker.fileName()));
+    }
+
+    // Under a file size limit (ulimit -f) saving the answers fails, and says so, instead of ending the
+    // client with SIGXFSZ; the answers saved before stay whole.
+    void survivesTheFileSizeLimit()
+    {
+        QTemporaryDir home;
+        useDataHome(home.path());
+        PrepareWorkstation(QApplication::applicationFilePath());
+        const QString path = Client().WorkFolder + QStringLiteral("limited.vqry");
+        AnswerFileHeader header;
+        header.StudentName = QStringLiteral("Before");
+        auto answers = std::make_unique<AnswerModel>();
+        auto states = std::make_unique<QuestionStates>();
+        ResetAnswerModel(*answers, *states);
+        QVERIFY(SaveAnswers(path, header, *answers, *states));
+        const QByteArray before = readAll(path);
+
+        rlimit saved = {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit limited = saved;
+        limited.rlim_cur = MinAnswersFileSize / 2;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        header.StudentName = QStringLiteral("After");
+        const bool savedUnderLimit = SaveAnswers(path, header, *answers, *states);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QVERIFY(!savedUnderLimit);
+        QCOMPARE(readAll(path), before);
+    }
+
+private:
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 

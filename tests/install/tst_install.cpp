@@ -120,6 +120,22 @@ private Q_SLOTS:
         }
     }
 
+    // Built with the project's hardening, the installed client has a read-only relocation table
+    // resolved at start and calls the stack protector's check.
+    void installedClientIsHardened()
+    {
+        if (!VQ_HARDENING)
+            QSKIP("built without VQ_HARDENING");
+        const QString executable = installed("bin/VeltClient");
+        QByteArray dynamic, segments, symbols;
+        QVERIFY2(run("readelf", {"-W", "-d", executable}, dynamic), dynamic.constData());
+        QVERIFY2(run("readelf", {"-W", "-l", executable}, segments), segments.constData());
+        QVERIFY2(run("readelf", {"-W", "--dyn-syms", executable}, symbols), symbols.constData());
+        QVERIFY(segments.contains("GNU_RELRO"));
+        QVERIFY(dynamic.contains("BIND_NOW"));
+        QVERIFY(symbols.contains("__stack_chk_fail"));
+    }
+
     void desktopEntry_data()
     {
         QTest::addColumn<QString>("key");

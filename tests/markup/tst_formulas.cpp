@@ -3,6 +3,7 @@
 #include "FormulaPictures.h"
 #include "Formulas.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -93,6 +94,57 @@ private Q_SLOTS:
         QFETCH(QString, hex);
         QFETCH(QSize, size);
         QCOMPARE(DecodeHexPicture(hex).size(), size);
+    }
+
+    // The size a picture's file announces is checked against the pixels left before it is decoded.
+    void decodeHexPictureWithinPixels_data()
+    {
+        QTest::addColumn<qint64>("maxPixels");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as many as it has") << qint64(6) << QSize(3, 2);
+        QTest::newRow("one fewer") << qint64(5) << QSize(0, 0);
+        QTest::newRow("none") << qint64(0) << QSize(0, 0);
+    }
+
+    void decodeHexPictureWithinPixels()
+    {
+        QFETCH(qint64, maxPixels);
+        QFETCH(QSize, size);
+        QCOMPARE(DecodeHexPicture(PngHex(3, 2), maxPixels).size(), size);
+        QCOMPARE(DecodeFormulaPicture(FormulaXml(PngHex(3, 2)), maxPixels).size(), size);
+    }
+
+    // A question with many large pictures decodes those it can show and no more: the rest are refused
+    // by the size their files announce, so forty of them take no longer than three.
+    void picturesBeyondTheBoundAreNotDecoded()
+    {
+        const int halfHeight = int(FormulaPictures::MaxTotalPixels / 2 / MaxPictureSide);
+        const auto showTime = [halfHeight](int blocks) {
+            QString text;
+            for (int n = 0; n < blocks; ++n) {
+                QImage picture(MaxPictureSide, halfHeight, QImage::Format_Mono);
+                picture.fill(0);
+                picture.setPixel(n, 0, 1); // each a different picture
+                QByteArray bytes;
+                QBuffer file(&bytes);
+                file.open(QIODevice::WriteOnly);
+                picture.save(&file, "PNG");
+                text += FormulaBlock(FormulaXml(QString::fromLatin1(bytes.toHex())));
+            }
+            FormulaPictures pictures;
+            QElapsedTimer clock;
+            clock.start();
+            const QString shown = ExtractFormulas(text, pictures);
+            const qint64 elapsed = clock.nsecsElapsed();
+            if (pictures.count() != 2 || shown.count(UnreadableFormulaMark) != blocks - 2)
+                return qint64(-1);
+            return elapsed;
+        };
+        const qint64 three = showTime(3);
+        const qint64 forty = showTime(40);
+        QVERIFY(three > 0 && forty > 0);
+        QVERIFY2(forty < 3 * three,
+                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(forty / 1000000).arg(three / 1000000)));
     }
 
     void copyPicture()
@@ -250,9 +302,11 @@ private Q_SLOTS:
     {
         FormulaPictures pictures;
         const QHash<QString, QImage> *view = pictures.byName();
-        const QImage largest(MaxPictureSide, MaxPictureSide, QImage::Format_ARGB32);
-        QCOMPARE(pictures.add(largest), "EQUA_0");
-        QCOMPARE(pictures.add(largest), "EQUA_1");
+        const QImage half(MaxPictureSide, int(FormulaPictures::MaxTotalPixels / 2 / MaxPictureSide),
+                          QImage::Format_ARGB32);
+        QCOMPARE(pictures.add(QImage(MaxPictureSide, MaxPictureSide, QImage::Format_ARGB32)), QString());
+        QCOMPARE(pictures.add(half), "EQUA_0");
+        QCOMPARE(pictures.add(half), "EQUA_1");
         QCOMPARE(pictures.add(QImage(1, 1, QImage::Format_ARGB32)), QString());
         QCOMPARE(pictures.add(QImage()), QString());
         QCOMPARE(pictures.count(), 2);
@@ -260,7 +314,7 @@ private Q_SLOTS:
         pictures.clear();
         QCOMPARE(pictures.count(), 0);
         QVERIFY(view->isEmpty());
-        QCOMPARE(pictures.add(largest), "EQUA_0");
+        QCOMPARE(pictures.add(half), "EQUA_0");
         QCOMPARE(view->size(), 1);
     }
 };

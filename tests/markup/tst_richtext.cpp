@@ -115,6 +115,28 @@ private Q_SLOTS:
                                                 << "<IMG src=x> y";
         QTest::newRow("entity") << "a &amp; b"
                                 << "a & b";
+        const QString bound(MaxShownParts, u'a');
+        QTest::newRow("as long as shown") << bound << bound;
+        QTest::newRow("longer than shown") << bound + "bc" << bound + CutTextMark.toString();
+        QTest::newRow("tags count as parts")
+            << "<BR>" + bound << "\n" + bound.chopped(1) + CutTextMark.toString();
+    }
+
+    // Tags nested deeper than the bound are dropped with their closing tags; the text stays, within
+    // the tags that are kept.
+    void nestingIsBounded()
+    {
+        const int depth = 100000;
+        const QString html = MarkupToRichText("<B>" + QString("<I>").repeated(depth) + "deep" +
+                                              QString("</I>").repeated(depth) + " plain</B> after");
+        QCOMPARE(html.count("<i>"), MaxMarkupDepth - 1);
+        QCOMPARE(html.count("</i>"), MaxMarkupDepth - 1);
+        QTextDocument document;
+        document.setHtml(html);
+        QCOMPARE(document.toPlainText(), "deep plain after");
+        QVERIFY(formatOf(document, "deep").fontItalic());
+        QCOMPARE(formatOf(document, "plain").fontWeight(), int(QFont::Bold));
+        QCOMPARE(formatOf(document, "after").fontWeight(), int(QFont::Normal));
     }
 
     void shownText()

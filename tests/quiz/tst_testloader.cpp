@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace fixtures;
 
 namespace {
@@ -241,6 +243,47 @@ private Q_SLOTS:
         bytes = WriteTestFile(*base());
         bytes.replace(0, 4, QByteArray("\xfe\xff\xff\x7f", 4));
         QTest::newRow("count beyond the file") << bytes << "headerText";
+
+        m = base();
+        m->TrueFalseQuestions[0].Text = QString(MaxTestTextChars + 1, u'w');
+        QTest::newRow("text beyond the bound") << WriteTestFile(*m) << "trueFalseQuestions[1]";
+        m = base();
+        m->Header.TestTeacherName = QString(MaxTestTextChars + 1, u'w');
+        QTest::newRow("header text beyond the bound") << WriteTestFile(*m) << "teacherName";
+    }
+
+    void acceptsTextsUpToTheBound()
+    {
+        auto m = everyType();
+        m->ChoiceQuestions[0].Text = QString(MaxTestTextChars, u'w');
+        auto l = loadBytes(WriteTestFile(*m));
+        QVERIFY2(l->ok, qPrintable(l->error.describe()));
+        QCOMPARE(l->model->ChoiceQuestions[0].Text.size(), MaxTestTextChars);
+    }
+
+    // What is not a regular file, or a file beyond the bound, is refused unread.
+    void refusesUnreadableFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        static QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("pipe.vqty"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QFile large(dir.filePath(QStringLiteral("large.vqty")));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(MaxTestFileBytes + 1)); // a hole: takes no disk
+        QTest::newRow("named pipe") << pipe << "not a regular file";
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << "not a regular file";
+        QTest::newRow("beyond the bound") << large.fileName() << "more than 67108864";
+    }
+
+    void refusesUnreadableFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        Loaded l;
+        QVERIFY(!LoadTest(path, QString(), *l.model, *l.answers, *l.states, &l.error));
+        QVERIFY2(l.error.Reason.contains(reason), qPrintable(l.error.Reason));
     }
 
     void refusesWhatTheModelCannotHold()

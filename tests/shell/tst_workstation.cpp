@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class WorkstationTest : public QObject
 {
     Q_OBJECT
@@ -75,6 +77,52 @@ private Q_SLOTS:
         QCOMPARE(ReadLanguageFile(path(QStringLiteral("none.inf"))), quint8(0));
         QVERIFY(WriteLanguageFile(path(QStringLiteral("w.inf")), 2));
         QCOMPARE(read(path(QStringLiteral("w.inf"))), QByteArray("2\n"));
+    }
+
+    // A symbolic link planted in the data folder is replaced by the file written; the file it
+    // pointed to, elsewhere, is left as it was.
+    void writesReplaceALinkNotItsTarget()
+    {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("precious"));
+        write(target, "keep me\n");
+        const QString link = path(QStringLiteral("link-lang.inf"));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(WriteLanguageFile(link, 1));
+        QCOMPARE(read(target), QByteArray("keep me\n"));
+        QVERIFY(!QFileInfo(link).isSymbolicLink());
+        QCOMPARE(ReadLanguageFile(link), quint8(1));
+    }
+
+    // Only regular files are read: a named pipe or a device in place of a settings file reads as a
+    // missing file, at once.
+    void readsOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("named pipe") << path(QStringLiteral("pipe.inf"));
+        QTest::newRow("device") << QStringLiteral("/dev/zero");
+        QTest::newRow("folder") << m_dir.path();
+    }
+
+    void readsOnlyRegularFiles()
+    {
+        QFETCH(QString, file);
+        if (file.endsWith(QLatin1String("pipe.inf")) && !QFileInfo::exists(file))
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        QCOMPARE(ReadFirstLine(file), QString());
+        QCOMPARE(ReadLines(file), QStringList());
+        QCOMPARE(ReadLanguageFile(file), quint8(0));
+    }
+
+    // A huge settings file is read up to the bounds only.
+    void readsSettingsFilesUpToTheirBounds()
+    {
+        const QString file = path(QStringLiteral("huge.inf"));
+        write(file, QByteArray(MaxSettingsFileBytes, 'x') + "\n" + QByteArray(MaxSettingsFileBytes, 'y'));
+        QCOMPARE(ReadFirstLine(file), QString(MaxSettingsLineBytes, QLatin1Char('x')));
+        const QStringList lines = ReadLines(file);
+        QCOMPARE(lines.join(QString()).size(), MaxSettingsFileBytes);
+        QVERIFY(lines.first().startsWith(QLatin1Char('x')));
     }
 
     void createsFoldersAndCopiesExamples()

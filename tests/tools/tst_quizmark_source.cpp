@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A source with one question, given as the inside of its JSON object.
@@ -73,6 +75,16 @@ void QuizmarkSourceTest::initTestCase()
     QFile notes(m_dir.filePath(QStringLiteral("notes.txt")));
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not a picture at all");
+    QFile drawing(m_dir.filePath(QStringLiteral("drawing.svg")));
+    QVERIFY(drawing.open(QIODevice::WriteOnly));
+    drawing.write(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)");
+    // A picture whose file goes on past the bound (the rest of it a hole that takes no disk).
+    QFile large(m_dir.filePath(QStringLiteral("large.png")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(m_picture);
+    QVERIFY(large.resize(MaxSourcePictureBytes + 1));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
 }
 
 std::unique_ptr<TestModel> QuizmarkSourceTest::compile(const QByteArray &json, SourceError *error) const
@@ -178,6 +190,34 @@ void QuizmarkSourceTest::invalidSourcesNameTheField_data()
     QTest::newRow("picture that is not one")
         << oneQuestion(R"("type": "truefalse", "correct": 1, "image": "notes.txt")") << "questions[1].image"
         << "notes.txt is not a picture";
+    QTest::newRow("picture that is a device")
+        << oneQuestion(R"("type": "truefalse", "correct": 1, "image": "/dev/zero")") << "questions[1].image"
+        << "not a regular file";
+    QTest::newRow("picture that is a named pipe")
+        << oneQuestion(R"("type": "truefalse", "correct": 1, "image": "pipe.png")") << "questions[1].image"
+        << "not a regular file";
+    QTest::newRow("picture beyond the bound")
+        << oneQuestion(R"("type": "truefalse", "correct": 1, "image": "large.png")") << "questions[1].image"
+        << "larger than 8388608 bytes";
+    QTest::newRow("SVG picture") << oneQuestion(
+                                        R"("type": "truefalse", "correct": 1, "image": "drawing.svg")")
+                                 << "questions[1].image"
+                                 << "only raster pictures";
+    QTest::newRow("formula that is a device")
+        << oneQuestion(R"("type": "truefalse", "correct": 1, "text": "x [[FORMULA:/dev/zero]]")")
+        << "questions[1].text"
+        << "not a regular file";
+    QTest::newRow("formula that is an SVG drawing")
+        << oneQuestion(R"("type": "truefalse", "correct": 1, "text": "x [[FORMULA:drawing.svg]]")")
+        << "questions[1].text"
+        << "only raster pictures";
+    QTest::newRow("header key twice") << QByteArray(R"({"testTag": 1, "subject": "a", "testTag": 2})") << ""
+                                      << "offset 31: key \"testTag\" twice in one object";
+    QTest::newRow("key twice, once escaped") << QByteArray(R"({"subject": "a", "subj\u0065ct": "b"})") << ""
+                                             << "key \"subject\" twice";
+    QTest::newRow("question key twice")
+        << oneQuestion(R"("type": "truefalse", "correct": 1, "correct": 0)") << ""
+        << "key \"correct\" twice";
     QTest::newRow("formula file missing")
         << oneQuestion(R"("type": "truefalse", "correct": 1, "text": "x [[FORMULA:gone.png]]")")
         << "questions[1].text"

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Every field of the source format, with the slot table given explicitly.
@@ -188,6 +190,8 @@ private Q_SLOTS:
     void exampleTestsScoreFullMarks();
     void unreadableInputFailsOnOneLine_data();
     void unreadableInputFailsOnOneLine();
+    void inputThatIsNoRegularFileIsRefused_data();
+    void inputThatIsNoRegularFileIsRefused();
     void invalidSourceIsRefused();
     void usageErrors_data();
     void usageErrors();
@@ -596,6 +600,36 @@ void QuizmarkToolTest::unreadableInputFailsOnOneLine()
     const QString line = QString::fromLocal8Bit(run.Err);
     QVERIFY2(line.contains(file) && line.contains(QLatin1String("offset ")) && line.contains(detail),
              run.Err.constData());
+}
+
+void QuizmarkToolTest::inputThatIsNoRegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("device") << "dump"
+                            << "zero.vqty";
+    QTest::newRow("named pipe") << "dump"
+                                << "pipe.vqry";
+    QTest::newRow("device as source") << "compile"
+                                      << "zero.json";
+}
+
+// A device would be read without end, a named pipe would wait for a writer: both are refused unread.
+void QuizmarkToolTest::inputThatIsNoRegularFileIsRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, fileName);
+    const QString file = path(fileName);
+    if (!QFileInfo(file).isSymbolicLink() && fileName.startsWith(QLatin1String("zero")))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+    if (fileName.startsWith(QLatin1String("pipe")) && !QFileInfo::exists(file))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    QStringList args{command, file};
+    if (command == QLatin1String("compile"))
+        args << QStringLiteral("-o") << path(QStringLiteral("never.vqty"));
+    const QuizmarkRun run = RunQuizmark(args);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("not a regular file"), run.Err.constData());
 }
 
 void QuizmarkToolTest::invalidSourceIsRefused()

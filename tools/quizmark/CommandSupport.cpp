@@ -1,5 +1,8 @@
 #include "CommandSupport.h"
 
+#include "RegularFile.h"
+#include "TestLoader.h"
+
 #include "AnswerFiles.h"
 #include "TestLoader.h"
 
@@ -29,11 +32,16 @@ void WriteStandardOutput(const QByteArray &bytes)
 bool ReadWholeFile(const QString &path, QByteArray &bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportFailure(path, file.errorString());
+    if (const QString failure = OpenRegularFile(file); !failure.isEmpty()) {
+        ReportFailure(path, failure);
         return false;
     }
-    bytes = file.readAll();
+    // One byte more than allowed is read, so that a file that grows meanwhile is still refused.
+    bytes = file.read(MaxTestFileBytes + 1);
+    if (bytes.size() > MaxTestFileBytes) {
+        ReportFailure(path, QStringLiteral("more than %1 bytes").arg(MaxTestFileBytes));
+        return false;
+    }
     return true;
 }
 

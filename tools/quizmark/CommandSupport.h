@@ -19,7 +19,7 @@ int ReportUsage(const QString &usage);
 
 void WriteStandardOutput(const QByteArray &bytes);
 
-// The whole content of a file; false after reporting the failure.
+// The whole content of a regular file of at most MaxTestFileBytes; false after reporting the failure.
 bool ReadWholeFile(const QString &path, QByteArray &bytes);
 
 // A Test file read as the client loads it, completion texts with their numbered gaps and the result

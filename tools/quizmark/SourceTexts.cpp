@@ -1,5 +1,7 @@
 #include "SourceTexts.h"
 
+#include "RegularFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -13,15 +15,25 @@ const QLatin1String FormulaClose("]]");
 QByteArray ReadPicture(const QString &baseDir, const QString &path, QString *error)
 {
     QFile file(QDir(baseDir).filePath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read picture %1: %2").arg(path, file.errorString());
+    if (const QString failure = OpenRegularFile(file); !failure.isEmpty()) {
+        *error = QStringLiteral("cannot read picture %1: %2").arg(path, failure);
         return {};
     }
-    QByteArray bytes = file.readAll();
+    // One byte more than allowed is read, so that a file that grows meanwhile is still refused.
+    QByteArray bytes = file.read(MaxSourcePictureBytes + 1);
+    if (bytes.size() > MaxSourcePictureBytes) {
+        *error = QStringLiteral("picture %1 is larger than %2 bytes").arg(path).arg(MaxSourcePictureBytes);
+        return {};
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    if (QImageReader::imageFormat(&buffer).isEmpty()) {
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (format.isEmpty()) {
         *error = QStringLiteral("%1 is not a picture").arg(path);
+        return {};
+    }
+    if (format.startsWith("svg")) {
+        *error = QStringLiteral("%1 is an SVG drawing: only raster pictures are allowed").arg(path);
         return {};
     }
     return bytes;

@@ -4,8 +4,12 @@
 #include <QByteArray>
 #include <QString>
 
+// Bound of a picture file a source names; that of a formula picture the client shows.
+inline constexpr qint64 MaxSourcePictureBytes = 8 * 1024 * 1024;
+
 // The bytes of a picture file, the path relative to baseDir unless absolute. A missing or unreadable
-// file, or one that is not a picture, sets error.
+// file, one that is no regular file (a device, a named pipe) or larger than MaxSourcePictureBytes, or
+// one that is not a raster picture (an SVG drawing may name other files) sets error.
 QByteArray ReadPicture(const QString &baseDir, const QString &path, QString *error);
 
 // The formula block that carries a picture inside a text: the file's bytes as hexadecimal digits.

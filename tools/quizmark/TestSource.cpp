@@ -1,5 +1,7 @@
 #include "TestSource.h"
 
+#include "JsonKeys.h"
+
 #include "SourceQuestions.h"
 
 #include <QJsonDocument>
@@ -119,6 +121,8 @@ bool CompileTestSource(const QByteArray &json, const QString &baseDir, TestModel
         context.fail(QString(), QStringLiteral("offset %1: %2").arg(parse.offset).arg(parse.errorString()));
     else if (!document.isObject())
         context.fail(QString(), QStringLiteral("the source must be a JSON object"));
+    else if (const QString duplicate = FindDuplicateKey(json); !duplicate.isEmpty())
+        context.fail(QString(), duplicate);
 
     const SourceNode root(document.object(), QString(), context);
     root.allowOnly({L("headerText"), L("testTag"), L("timingValue"), L("alternativeTimingValue"),

@@ -5,6 +5,11 @@
 
 class FormulaPictures;
 
+// Characters of a text, its formula blocks replaced by their tags, that are prepared for display: far
+// more than the MaxShownParts of it that are shown (see RichText.h).
+inline constexpr qsizetype MaxPreparedChars = 80000;
+
 // The text with its formula blocks turned into picture tags, their pictures added to pictures (numbered
-// on from the pictures already there), and its markup sanitised.
+// on from the pictures already there), and its markup sanitised; beyond MaxPreparedChars it is cut and
+// ends with CutTextMark.
 QString PrepareDisplayText(const QString &text, FormulaPictures &pictures);

@@ -14,9 +14,10 @@ class FormulaPictures
 public:
     // The count is kept in a byte of the client state.
     static constexpr int MaxCount = 255;
-    // Bounds the memory one question's pictures take: two pictures of the largest size, 128 MiB at
-    // 32 bits a pixel.
-    static constexpr qint64 MaxTotalPixels = qint64(2) * 4096 * 4096;
+    // Bounds the memory one question's pictures take (16 MiB at 32 bits a pixel) and the time they take
+    // to decode and convert for drawing: over a second for two pictures of the largest size in the
+    // slowest format. Far more than the pictures of a formula need (160 x 48 each, usually).
+    static constexpr qint64 MaxTotalPixels = qint64(2048) * 2048;
 
     // Registers the picture under the next name and returns that name. A null picture, or one that
     // would pass MaxCount or MaxTotalPixels, is not registered: the result is empty. A registered
@@ -37,6 +38,10 @@ public:
     void clear();
 
     int count() const { return int(m_byName.size()); }
+    // Pixels a picture added now may have; 0 once MaxTotalPixels is reached.
+    qint64 remainingPixels() const { return MaxTotalPixels - m_pixels; }
+    // No picture can be added any more.
+    bool isFull() const { return count() >= MaxCount || remainingPixels() <= 0; }
 
     // Stays valid, and follows every change, for the container's lifetime.
     const QHash<QString, QImage> *byName() const { return &m_byName; }

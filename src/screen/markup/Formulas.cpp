@@ -12,9 +12,10 @@
 
 namespace {
 
-bool withinSideLimit(const QSize &size)
+bool withinLimits(const QSize &size, qint64 maxPixels)
 {
-    return size.width() <= MaxPictureSide && size.height() <= MaxPictureSide;
+    return size.isValid() && size.width() <= MaxPictureSide && size.height() <= MaxPictureSide &&
+           qint64(size.width()) * size.height() <= maxPixels;
 }
 
 // Moves the reader onto the document element; false when the document has a type declaration (no
@@ -38,7 +39,12 @@ QString addFormulaPicture(QStringView content, FormulaPictures &pictures)
 {
     const QString source = content.toString();
     const QImage remembered = pictures.remembered(source);
-    return pictures.add(remembered.isNull() ? DecodeFormulaPicture(source) : remembered, source);
+    if (!remembered.isNull())
+        return pictures.add(remembered, source);
+    // Counted and sized before decoding: a block beyond the question's pictures costs no decoding.
+    if (pictures.isFull())
+        return {};
+    return pictures.add(DecodeFormulaPicture(source, pictures.remainingPixels()), source);
 }
 
 // The text of the document's formula/immagine element as the XML reader gives it, and the offset at
@@ -111,9 +117,9 @@ std::optional<FoundFormula> NextFormulaBlock(QStringView text)
                         text.sliced(block->contentStart, block->contentEnd - block->contentStart).trimmed()};
 }
 
-QImage DecodeFormulaPicture(const QString &content)
+QImage DecodeFormulaPicture(const QString &content, qint64 maxPixels)
 {
-    const QImage decoded = DecodeHexPicture(ReadFormulaPicture(content));
+    const QImage decoded = DecodeHexPicture(ReadFormulaPicture(content), maxPixels);
     return CopyPicture(decoded, decoded.width(), decoded.height());
 }
 
@@ -136,14 +142,14 @@ QString ReadFormulaPicture(const QString &block)
     return readPictureElement(block).text.remove(QLatin1Char('\n'));
 }
 
-QImage DecodeHexPicture(QStringView hex)
+QImage DecodeHexPicture(QStringView hex, qint64 maxPixels)
 {
     if (hex.size() > 2 * MaxPictureBytes)
         return {};
-    return DecodePictureFile(QByteArray::fromHex(hex.toLatin1()));
+    return DecodePictureFile(QByteArray::fromHex(hex.toLatin1()), maxPixels);
 }
 
-QImage DecodePictureFile(const QByteArray &bytes)
+QImage DecodePictureFile(const QByteArray &bytes, qint64 maxPixels)
 {
     static const QByteArrayList rasterFormats{"png", "jpeg", "jpg", "bmp", "gif", "webp", "tiff",
                                               "tif", "ico",  "tga", "pbm", "pgm", "ppm"};
@@ -155,11 +161,10 @@ QImage DecodePictureFile(const QByteArray &bytes)
     QImageReader reader(&file);
     if (!rasterFormats.contains(reader.format().toLower()))
         return {};
-    const QSize announced = reader.size();
-    if (announced.isValid() && !withinSideLimit(announced))
+    if (!withinLimits(reader.size(), maxPixels))
         return {};
     const QImage picture = reader.read();
-    if (picture.isNull() || !withinSideLimit(picture.size()))
+    if (picture.isNull() || !withinLimits(picture.size(), maxPixels))
         return {};
     return picture;
 }

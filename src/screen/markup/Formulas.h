@@ -22,6 +22,7 @@ inline constexpr QLatin1String UnreadableFormulaMark("[?]");
 // Limits of one formula picture: the bytes of its file and the pixels of each side.
 inline constexpr qsizetype MaxPictureBytes = 8 * 1024 * 1024;
 inline constexpr int MaxPictureSide = 4096;
+inline constexpr qint64 MaxPicturePixels = qint64(MaxPictureSide) * MaxPictureSide;
 
 // Replaces each formula block of text, in order, by the tag <IMG src="NAME"> of its picture, registered
 // in pictures under the next free name. A block without a picture (its XML unreadable, its hexadecimal
@@ -38,8 +39,9 @@ struct FoundFormula {
 };
 std::optional<FoundFormula> NextFormulaBlock(QStringView text);
 
-// The picture a block's content gives, as a question shows it; null when it gives none.
-QImage DecodeFormulaPicture(const QString &content);
+// The picture a block's content gives, as a question shows it; null when it gives none, or when its
+// file announces more than maxPixels (nothing is decoded then).
+QImage DecodeFormulaPicture(const QString &content, qint64 maxPixels = MaxPicturePixels);
 
 // The text of formula/immagine in the block's XML, line feeds removed; empty when the XML cannot be read,
 // has a document type declaration, or has no such element.
@@ -47,12 +49,14 @@ QString ReadFormulaPicture(const QString &block);
 
 // The picture whose file bytes the hexadecimal text spells, in either letter case; characters other than
 // hexadecimal digits are skipped. Null when DecodePictureFile gives none.
-QImage DecodeHexPicture(QStringView hex);
+QImage DecodeHexPicture(QStringView hex, qint64 maxPixels = MaxPicturePixels);
 
 // The picture of a picture file's bytes. Null unless the bytes are a raster picture (PNG, JPEG, BMP,
 // GIF, WebP, TIFF, ICO, TGA or a netpbm file) within MaxPictureBytes and MaxPictureSide: drawings such
-// as SVG may name other files to draw, which a Test's picture must never reach.
-QImage DecodePictureFile(const QByteArray &bytes);
+// as SVG may name other files to draw, which a Test's picture must never reach. The size the file
+// announces is checked before anything is decoded: a file that announces none, or more than maxPixels,
+// is refused undecoded.
+QImage DecodePictureFile(const QByteArray &bytes, qint64 maxPixels = MaxPicturePixels);
 
 // A new transparent picture of the given size with picture drawn over its whole area at full opacity.
 QImage CopyPicture(const QImage &picture, int width, int height);

@@ -32,6 +32,9 @@ constexpr KeptTag KeptTags[] = {
 
 const KeptTag *keptTagAt(QStringView rest)
 {
+    // Most "<" start no tag: the letter after it rules out every tag before any is compared.
+    if (rest.size() < 2 || !QStringView(u"BIUSHF/biushf").contains(rest[1]))
+        return nullptr;
     for (const KeptTag &tag : KeptTags)
         if (rest.startsWith(tag.markup, Qt::CaseInsensitive))
             return &tag;

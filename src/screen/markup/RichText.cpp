@@ -6,26 +6,31 @@
 
 namespace {
 
+// How a tag changes the depth of the tags open around the text after it.
+enum class Nesting { Opens, Closes, None };
+
 struct SimpleTag {
     QLatin1String markup;
     QLatin1String html;
+    Nesting nesting;
 };
 
 constexpr SimpleTag SimpleTags[] = {
-    {QLatin1String("B"), QLatin1String("<b>")},
-    {QLatin1String("/B"), QLatin1String("</b>")},
-    {QLatin1String("I"), QLatin1String("<i>")},
-    {QLatin1String("/I"), QLatin1String("</i>")},
-    {QLatin1String("U"), QLatin1String("<u>")},
-    {QLatin1String("/U"), QLatin1String("</u>")},
-    {QLatin1String("SUP"), QLatin1String("<sup>")},
-    {QLatin1String("/SUP"), QLatin1String("</sup>")},
-    {QLatin1String("SUB"), QLatin1String("<sub>")},
-    {QLatin1String("/SUB"), QLatin1String("</sub>")},
-    {QLatin1String("BR"), QLatin1String("<br>")},
-    {QLatin1String("/FONT"), QLatin1String("</font>")},
-    {QLatin1String("HI"), QLatin1String("<span style=\"background-color:#F9C047; color:#1A1A1A;\">")},
-    {QLatin1String("/HI"), QLatin1String("</span>")},
+    {QLatin1String("B"), QLatin1String("<b>"), Nesting::Opens},
+    {QLatin1String("/B"), QLatin1String("</b>"), Nesting::Closes},
+    {QLatin1String("I"), QLatin1String("<i>"), Nesting::Opens},
+    {QLatin1String("/I"), QLatin1String("</i>"), Nesting::Closes},
+    {QLatin1String("U"), QLatin1String("<u>"), Nesting::Opens},
+    {QLatin1String("/U"), QLatin1String("</u>"), Nesting::Closes},
+    {QLatin1String("SUP"), QLatin1String("<sup>"), Nesting::Opens},
+    {QLatin1String("/SUP"), QLatin1String("</sup>"), Nesting::Closes},
+    {QLatin1String("SUB"), QLatin1String("<sub>"), Nesting::Opens},
+    {QLatin1String("/SUB"), QLatin1String("</sub>"), Nesting::Closes},
+    {QLatin1String("BR"), QLatin1String("<br>"), Nesting::None},
+    {QLatin1String("/FONT"), QLatin1String("</font>"), Nesting::Closes},
+    {QLatin1String("HI"), QLatin1String("<span style=\"background-color:#F9C047; color:#1A1A1A;\">"),
+     Nesting::Opens},
+    {QLatin1String("/HI"), QLatin1String("</span>"), Nesting::Closes},
 };
 
 constexpr QLatin1String FontPrefix("FONT color=\"");
@@ -56,16 +61,57 @@ std::optional<QString> imageTag(QStringView body)
         .append(QLatin1String("\">"));
 }
 
+struct HtmlTag {
+    QString html;
+    Nesting nesting;
+};
+
 // The HTML of the tag whose text between "<" and ">" is body, none when it is no kept tag.
-std::optional<QString> htmlTag(QStringView body)
+std::optional<HtmlTag> htmlTag(QStringView body)
 {
     for (const SimpleTag &tag : SimpleTags)
         if (body.compare(tag.markup, Qt::CaseInsensitive) == 0)
-            return QString(tag.html);
+            return HtmlTag{tag.html, tag.nesting};
     if (std::optional<QString> font = fontTag(body))
-        return font;
-    return imageTag(body);
+        return HtmlTag{*font, Nesting::Opens};
+    if (std::optional<QString> image = imageTag(body))
+        return HtmlTag{*image, Nesting::None};
+    return std::nullopt;
 }
+
+// Keeps the depth of open tags within MaxMarkupDepth: an opening tag beyond it is dropped, and so is
+// the closing tag that would match it.
+class DepthBound
+{
+public:
+    // Whether the tag is written.
+    bool admits(Nesting nesting)
+    {
+        switch (nesting) {
+        case Nesting::Opens:
+            if (m_depth < MaxMarkupDepth) {
+                ++m_depth;
+                return true;
+            }
+            ++m_dropped;
+            return false;
+        case Nesting::Closes:
+            if (m_dropped > 0) {
+                --m_dropped;
+                return false;
+            }
+            m_depth = qMax(0, m_depth - 1);
+            return true;
+        case Nesting::None:
+            return true;
+        }
+        return true;
+    }
+
+private:
+    int m_depth = 0;
+    qsizetype m_dropped = 0;
+};
 
 // The first ">" at or after position at, markup.size() when there is none.
 qsizetype closeFrom(const QString &markup, qsizetype at)
@@ -92,24 +138,34 @@ void appendCharacter(QString &html, QChar c, bool &afterBlank)
 QString MarkupToRichText(const QString &markup)
 {
     QString html;
-    html.reserve(markup.size() + markup.size() / 4);
+    html.reserve(qMin(markup.size() + markup.size() / 4, 8 * MaxShownParts));
     bool afterBlank = false;
+    DepthBound depth;
+    qsizetype shown = 0; // characters and tags written
     // Found once and reused until passed, so a text of many "<" without ">" is still read in one pass.
     qsizetype close = -1;
     for (qsizetype at = 0; at < markup.size(); ++at) {
         if (markup[at] == QLatin1Char('<')) {
             if (close < at)
                 close = closeFrom(markup, at);
-            const std::optional<QString> tag =
+            const std::optional<HtmlTag> tag =
                 close < markup.size() ? htmlTag(QStringView(markup).sliced(at + 1, close - at - 1))
                                       : std::nullopt;
+            if (tag && depth.admits(tag->nesting) && shown < MaxShownParts) {
+                html += tag->html;
+                ++shown;
+            }
             if (tag) {
-                html += *tag;
                 at = close;
                 continue;
             }
         }
+        if (shown == MaxShownParts) {
+            html += CutTextMark;
+            break;
+        }
         appendCharacter(html, markup[at], afterBlank);
+        ++shown;
     }
     return html;
 }

@@ -12,7 +12,8 @@ void OverflowScrollBar::manage(QScrollArea *area)
     new OverflowScrollBar(area);
 }
 
-OverflowScrollBar::OverflowScrollBar(QScrollArea *area) : QObject(area), m_area(area)
+OverflowScrollBar::OverflowScrollBar(QScrollArea *area)
+    : QObject(area), m_area(area), m_watchedArea(area), m_watchedViewport(area->viewport())
 {
     // Installed after the area's own filter, so these run first: the policy is settled before the
     // area lays its widget out for a new size or a changed widget.
@@ -22,8 +23,9 @@ OverflowScrollBar::OverflowScrollBar(QScrollArea *area) : QObject(area), m_area(
 
 bool OverflowScrollBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == m_area && event->type() == QEvent::Resize) ||
-        (watched == m_area->viewport() && event->type() == QEvent::LayoutRequest))
+    // Neither event reaches a widget being destroyed: only then is the area used.
+    if ((watched == m_watchedArea && event->type() == QEvent::Resize) ||
+        (watched == m_watchedViewport && event->type() == QEvent::LayoutRequest))
         fit();
     return QObject::eventFilter(watched, event);
 }

@@ -29,4 +29,8 @@ private:
     void fit();
 
     QScrollArea *m_area;
+    // What the filter watches, as plain objects: the area and its viewport send events while they are
+    // destroyed, when the area is no scroll area any more and none of its members may be called.
+    const QObject *m_watchedArea;
+    const QObject *m_watchedViewport;
 };

@@ -88,7 +88,8 @@ QuestionStrip::Look ClosedLook(int outcome)
     return outcome == 1 ? QuestionStrip::Look::Confirmed : QuestionStrip::Look::Skipped;
 }
 
-QuestionStrip::QuestionStrip(QTableWidget *grid, QObject *parent) : QObject(parent), m_grid(grid)
+QuestionStrip::QuestionStrip(QTableWidget *grid, QObject *parent)
+    : QObject(parent), m_grid(grid), m_watchedGrid(grid), m_watchedViewport(grid->viewport())
 {
     configureGrid();
     m_grid->installEventFilter(this);
@@ -199,9 +200,9 @@ void QuestionStrip::showLook(int slot)
 
 bool QuestionStrip::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_grid->viewport())
+    if (watched == m_watchedViewport)
         return handleMouse(event);
-    if (watched == m_grid && event->type() == QEvent::KeyPress)
+    if (watched == m_watchedGrid && event->type() == QEvent::KeyPress)
         return handleKey(event);
     return false;
 }

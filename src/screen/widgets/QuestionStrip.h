@@ -72,6 +72,10 @@ private:
     int focusedSlot() const;
 
     QTableWidget *m_grid;
+    // What the filter watches, as plain objects: the grid and its viewport send events while they are
+    // destroyed, when the grid is no table any more and none of its members may be called.
+    const QObject *m_watchedGrid;
+    const QObject *m_watchedViewport;
     std::vector<Look> m_looks;
     StripTexts m_texts;
     int m_selected = 0;
