@@ -3,6 +3,8 @@
 #include "ClientState.h"
 #include "InstanceGuard.h"
 #include "Placeholders.h"
+#include "RemoteAccess.h"
+#include "RemoteLookup.h"
 #include "ScreenLooks.h"
 #include "StartUp.h"
 #include "SvgIcon.h"
@@ -30,6 +32,8 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
     QApplication::setWindowIcon(SvgIcon(PictureFile(QStringLiteral("AppIcon"))));
     app.setStyleSheet(screenStyleSheet());
     TFormDom window(dialogs);
+    RemoteLookup lookup(BuiltLookupService());
+    ConnectRemoteLookup(window, lookup);
     window.show();
     if (!report.UnwritableFolders.isEmpty())
         QTimer::singleShot(0, &window, [&dialogs, &report] {

@@ -6,6 +6,7 @@
 //   TFormDomTexts.cpp   texts of the controls and the language box
 //   TFormDomAccess.cpp  access and welcome screens: information panel, server address, teachers
 //   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
+//   TFormDomRemote.cpp  the remote lookup's answer: its message, or the teacher's server
 //   TFormDomRun.cpp     a running Test: start, next question, timers, end; the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
@@ -34,6 +35,7 @@ class QLineEdit;
 class QScrollArea;
 class HoverZoom;
 class QuestionStrip;
+struct LookupResult;
 struct QuestionSlot;
 
 class TFormDom : public QWidget
@@ -86,6 +88,9 @@ public:
     void ButtonRichiediClick();
     void ButtonQRScanClick();
     void ButtonClearFilesClick();
+    // The answer to remoteLookupRequested: shows the reason it failed, or remembers the teacher and
+    // connects to the teacher's server.
+    void ShowLookupResult(const LookupResult &result);
 
     // A running Test.
     void ButtonProvaClick();
@@ -181,6 +186,8 @@ private:
     void paintQRScanLabel();
     void setUpIdentity();
     void setUpTeacherList();
+    // The teacher lists of the client state follow the profiles the window keeps.
+    void publishTeachers();
     void setMinimumToScreen();
     void makeClickable(QWidget *widget, void (TFormDom::*handler)());
     void connectTestScreen();
