@@ -11,6 +11,8 @@
 
 void TFormDom::ShowLookupResult(const LookupResult &result)
 {
+    if (ui->PanelAccess->isHidden())
+        return; // the student went another way meanwhile (local access, the example Test)
     ui->AniIndicatorWaitUpd->setEnabled(false);
     ui->AniIndicatorWaitUpd->hide();
     if (result.Outcome != LookupOutcome::Found) {

@@ -225,6 +225,22 @@ private Q_SLOTS:
         QCOMPARE(f->ui().LabelErrRemote->text(), TxtRemoteUnavailable);
     }
 
+    void lateAnswerAfterLocalAccessChangesNothing()
+    {
+        QVERIFY(
+            WriteLines(Client().NetLocalFilePath, {QStringLiteral("192.168.1.10")})); // never connected to
+        TFormDom &w = startWindow(serveTeacher(QStringLiteral("AB12")));
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        pressRemoteAccess(QStringLiteral("AB12"));
+        QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton); // while the service is asked
+        QTRY_COMPARE(m_finished->count(), 1);
+        QCOMPARE(connecting.count(), 1);
+        QCOMPARE(Client().ServerIP, QStringLiteral("192.168.1.10"));
+        QCOMPARE(Client().ServerPort, QStringLiteral("6573"));
+        QCOMPARE(Client().RemoteMode, quint8(0));
+        QVERIFY(!QFile::exists(Client().ProRemoteFilePath));
+    }
+
     void portugueseInterfaceAsksInPortuguese()
     {
         QVERIFY(WriteLanguageFile(Client().LangFilePath, LanguagePortuguese));
@@ -255,6 +271,17 @@ private Q_SLOTS:
         QCOMPARE(stored.TeacherNames, (QStringList{"Giulia", "Luca"}));
         QCOMPARE(stored.TeacherSurnames, (QStringList{"Ferri", "Blu"}));
         QCOMPARE(Client().TeacherCodes, stored.TeacherCodes);
+    }
+
+    void profilesThatCannotBeSavedAreReportedAndTheClientConnects()
+    {
+        QVERIFY(QDir().mkpath(Client().ProRemoteFilePath)); // a folder where the file should be
+        TFormDom &w = startWindow(serveTeacher(QStringLiteral("AB12")));
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        pressRemoteAccess(QStringLiteral("AB12"));
+        QTRY_COMPARE(connecting.count(), 1);
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QCOMPARE(f->dialogs.messages[0].text, TxtSettingsNotSaved);
     }
 
     void newCodeIsAppendedAndListedAtTheNextStart()
