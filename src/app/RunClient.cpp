@@ -4,6 +4,8 @@
 #include "InstanceGuard.h"
 #include "LinkWiring.h"
 #include "Placeholders.h"
+#include "RemoteAccess.h"
+#include "RemoteLookup.h"
 #include "ScreenLooks.h"
 #include "ServerLink.h"
 #include "StartUp.h"
@@ -34,6 +36,8 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
     ServerLink link; // outlives the window, whose signals it serves
     TFormDom window(dialogs);
     WireServerLink(window, link);
+    RemoteLookup lookup(BuiltLookupService());
+    ConnectRemoteLookup(window, lookup);
     window.show();
     if (!report.UnwritableFolders.isEmpty())
         QTimer::singleShot(0, &window, [&dialogs, &report] {

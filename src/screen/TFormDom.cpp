@@ -212,9 +212,7 @@ void TFormDom::setUpTeacherList()
     ui->ComboBoxDocProfile->clear();
     if (LeggiDocProFile(c.ProRemoteFilePath, DefaultCipherKey(), m_teachers)) {
         c.TeacherList = QStringList{TxtChooseTeacherItem} + m_teachers.listItems();
-        c.TeacherCodes = m_teachers.TeacherCodes;
-        c.TeacherNames = m_teachers.TeacherNames;
-        c.TeacherSurnames = m_teachers.TeacherSurnames;
+        publishTeachers();
         ui->ComboBoxDocProfile->setEnabled(true);
         ui->ComboBoxDocProfile->addItems(c.TeacherList);
     }

@@ -7,6 +7,7 @@
 //   TFormDomAccess.cpp  access and welcome screens: information panel, server address, teachers
 //   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
 //   TFormDomServer.cpp  the server link's results: connection status, notices, DoDialogAction
+//   TFormDomRemote.cpp  the remote lookup's answer: its message, or the teacher's server
 //   TFormDomRun.cpp     a running Test: start, next question, timers, end; the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
@@ -39,6 +40,7 @@ class QLineEdit;
 class QScrollArea;
 class HoverZoom;
 class QuestionStrip;
+struct LookupResult;
 struct QuestionSlot;
 
 class TFormDom : public QWidget
@@ -91,6 +93,9 @@ public:
     void ButtonRichiediClick();
     void ButtonQRScanClick();
     void ButtonClearFilesClick();
+    // The answer to remoteLookupRequested: shows the reason it failed, or remembers the teacher and
+    // connects to the teacher's server.
+    void ShowLookupResult(const LookupResult &result);
 
     // The server link's results (TFormDomServer.cpp): the connection status, the sending attempt, a
     // notice that ended a Test request, and the end of every operation.
@@ -208,6 +213,8 @@ private:
     void endStop(const LinkResult &result);
     void setUpIdentity();
     void setUpTeacherList();
+    // The teacher lists of the client state follow the profiles the window keeps.
+    void publishTeachers();
     void setMinimumToScreen();
     void makeClickable(QWidget *widget, void (TFormDom::*handler)());
     void connectTestScreen();

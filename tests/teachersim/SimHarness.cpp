@@ -1,6 +1,5 @@
 #include "SimHarness.h"
 
-#include <QRegularExpression>
 #include <QTest>
 #include <QtEndian>
 
@@ -25,11 +24,7 @@ bool SimProcess::start(const QStringList &arguments)
 {
     launch(arguments + QStringList{QStringLiteral("--port"), QStringLiteral("0")});
     static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)\\n"));
-    QRegularExpressionMatch match;
-    if (!QTest::qWaitFor([&] { return (match = listening.match(QString::fromUtf8(m_output))).hasMatch(); },
-                         WaitMs))
-        return false;
-    m_port = quint16(match.captured(1).toUInt());
+    m_port = quint16(printedCapture(listening).toUInt());
     return m_port != 0;
 }
 
@@ -40,6 +35,15 @@ int SimProcess::run(const QStringList &arguments, QString &errorText)
         return -1;
     errorText = QString::fromUtf8(m_process.readAllStandardError());
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
+QString SimProcess::printedCapture(const QRegularExpression &pattern)
+{
+    QRegularExpressionMatch match;
+    if (!QTest::qWaitFor([&] { return (match = pattern.match(QString::fromUtf8(m_output))).hasMatch(); },
+                         WaitMs))
+        return {};
+    return match.captured(1);
 }
 
 bool SimProcess::printed(const QByteArray &text)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTcpSocket>
 
@@ -21,6 +22,8 @@ public:
     int run(const QStringList &arguments, QString &errorText);
 
     bool printed(const QByteArray &text);
+    // Waits until the output matches the pattern; its first capture, empty when it did not in time.
+    QString printedCapture(const QRegularExpression &pattern);
     quint16 port() const { return m_port; }
     QProcess &process() { return m_process; }
 

@@ -1,9 +1,11 @@
 // The built teacher-sim as clients meet it: one process on a free loopback port, real sockets, real timers.
+#include "RemoteLookup.h"
 #include "SimHarness.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -296,6 +298,18 @@ private Q_SLOTS:
                                                        QStringLiteral("--testdisp-after"),
                                                        QStringLiteral("-1")}
                                         << 2 << QStringLiteral("-1");
+        QTest::newRow("lookup without a teacher code")
+            << QStringList{test, TestPath, code, hex, QStringLiteral("--lookup-port"), QStringLiteral("0")}
+            << 2 << QStringLiteral("--teacher-code");
+        QTest::newRow("lookup port out of range") << QStringList{test,
+                                                                 TestPath,
+                                                                 code,
+                                                                 hex,
+                                                                 QStringLiteral("--lookup-port"),
+                                                                 QStringLiteral("70000"),
+                                                                 QStringLiteral("--teacher-code"),
+                                                                 QStringLiteral("AB12")}
+                                                  << 2 << QStringLiteral("70000");
         QTest::newRow("unreadable Test")
             << QStringList{test, QStringLiteral("/nonexistent/none.vqty"), code, hex} << 1
             << QStringLiteral("/nonexistent/none.vqty");
@@ -312,6 +326,35 @@ private Q_SLOTS:
                  exitCode);
         QVERIFY2(errorText.startsWith(QStringLiteral("teacher-sim: ")), qPrintable(errorText));
         QVERIFY2(errorText.contains(message), qPrintable(errorText));
+    }
+
+    // The client's own lookup against the running teacher-sim: the code leads to the server itself.
+    void answersTheRemoteLookup()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start(arguments({QStringLiteral("--lookup-port"), QStringLiteral("0"),
+                                     QStringLiteral("--teacher-code"), QStringLiteral("AB12")})));
+        static const QRegularExpression service(
+            QStringLiteral("lookup service on (http://127\\.0\\.0\\.1:\\d+) "));
+        const QString url = sim.printedCapture(service);
+        QVERIFY(!url.isEmpty());
+        RemoteLookup lookup{QUrl(url)};
+        QSignalSpy finished(&lookup, &RemoteLookup::finished);
+
+        lookup.start(QStringLiteral("ab12"), 0);
+        QVERIFY(finished.wait(WaitMs));
+        const auto found = finished.takeFirst().at(0).value<LookupResult>();
+        QCOMPARE(found.Outcome, LookupOutcome::Found);
+        QCOMPARE(found.LookupServerIP, QStringLiteral("127.0.0.1"));
+        QCOMPARE(found.LookupServerPort, QString::number(sim.port()));
+        QCOMPARE(found.LookupTeacherSurname, QStringLiteral("Ferri"));
+        QVERIFY(sim.printed("LOOKUP /ClientManager.asmx/GetIP LNG=EN&CODDOC=ab12 -> 200"));
+
+        lookup.start(QStringLiteral("CD34"), 1);
+        QVERIFY(finished.wait(WaitMs));
+        const auto unknown = finished.takeFirst().at(0).value<LookupResult>();
+        QCOMPARE(unknown.Outcome, LookupOutcome::ServiceMessage);
+        QCOMPARE(unknown.LookupMsg, QStringLiteral("Codice docente sconosciuto."));
     }
 
     void refusesAPortInUse()

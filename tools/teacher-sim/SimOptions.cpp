@@ -26,14 +26,47 @@ struct Parser {
     QCommandLineOption testdispAfter{QStringLiteral("testdisp-after"),
                                      QStringLiteral("Seconds after start before the Test is available (0)."),
                                      QStringLiteral("SECONDS"), QStringLiteral("0")};
+    QCommandLineOption lookupPort{
+        QStringLiteral("lookup-port"),
+        QStringLiteral("Also serve the remote access lookup on the listen address at "
+                       "this port; 0 takes a free one."),
+        QStringLiteral("PORT")};
+    QCommandLineOption teacherCode{QStringLiteral("teacher-code"),
+                                   QStringLiteral("The teacher code the lookup knows (with --lookup-port)."),
+                                   QStringLiteral("CODE")};
 
     Parser()
     {
         parser.setApplicationDescription(QStringLiteral("A teacher's server for demos and tests."));
         parser.addHelpOption();
-        parser.addOptions({test, code, listen, port, answers, denyStop, denyClear, testdispAfter});
+        parser.addOptions(
+            {test, code, listen, port, answers, denyStop, denyClear, testdispAfter, lookupPort, teacherCode});
     }
 };
+
+// Empty when the option's value is a port 0–65535, otherwise what is wrong with it.
+QString readPort(const QCommandLineParser &parser, const QCommandLineOption &option, quint16 &port)
+{
+    bool ok = false;
+    const uint value = parser.value(option).toUInt(&ok);
+    if (!ok || value > 65535)
+        return QStringLiteral("--%1 needs a number from 0 to 65535, not \"%2\"")
+            .arg(option.names().constFirst(), parser.value(option));
+    port = quint16(value);
+    return {};
+}
+
+// Empty when the lookup options are sound (both or neither), otherwise what is wrong with them.
+QString readLookup(const Parser &p, SimOptions &options)
+{
+    options.lookupService = p.parser.isSet(p.lookupPort);
+    if (options.lookupService != p.parser.isSet(p.teacherCode))
+        return QStringLiteral("--lookup-port and --teacher-code go together");
+    options.teacherCode = p.parser.value(p.teacherCode).trimmed();
+    if (options.lookupService && options.teacherCode.isEmpty())
+        return QStringLiteral("--teacher-code needs a code");
+    return options.lookupService ? readPort(p.parser, p.lookupPort, options.lookupPort) : QString();
+}
 
 // Empty when the values are sound, otherwise what is wrong with them.
 QString readValues(const Parser &p, SimOptions &options)
@@ -49,11 +82,9 @@ QString readValues(const Parser &p, SimOptions &options)
         return QStringLiteral("--code needs eight hexadecimal digits, not \"%1\"").arg(options.testCode);
     if (!options.listenAddress.setAddress(parser.value(p.listen)))
         return QStringLiteral("--listen needs an IP address, not \"%1\"").arg(parser.value(p.listen));
+    if (const QString error = readPort(parser, p.port, options.port); !error.isEmpty())
+        return error;
     bool ok = false;
-    const uint port = parser.value(p.port).toUInt(&ok);
-    if (!ok || port > 65535)
-        return QStringLiteral("--port needs a number from 0 to 65535, not \"%1\"").arg(parser.value(p.port));
-    options.port = quint16(port);
     const double seconds = parser.value(p.testdispAfter).toDouble(&ok);
     if (!ok || !(seconds >= 0) || seconds > 86400)
         return QStringLiteral("--testdisp-after needs seconds from 0 to 86400, not \"%1\"")
@@ -62,7 +93,7 @@ QString readValues(const Parser &p, SimOptions &options)
     options.answersFolder = parser.value(p.answers);
     options.denyStop = parser.isSet(p.denyStop);
     options.denyClear = parser.isSet(p.denyClear);
-    return {};
+    return readLookup(p, options);
 }
 
 } // namespace

@@ -14,6 +14,11 @@ struct SimOptions {
     bool denyStop = false;
     bool denyClear = false;
     qint64 testdispAfterMs = 0;
+    // The remote access lookup service, when asked for: its port (0 takes a free one) and the one
+    // teacher code it knows.
+    bool lookupService = false;
+    quint16 lookupPort = 0;
+    QString teacherCode;
 };
 
 enum class ParseOutcome { Run, Help, Error };

@@ -25,6 +25,7 @@ public:
 
     bool listen(const QHostAddress &address, quint16 port);
     QString errorString() const { return m_server.errorString(); }
+    quint16 port() const { return m_server.serverPort(); }
     QString endpoint() const { return EndpointText(m_server.serverAddress(), m_server.serverPort()); }
 
 private:

@@ -1,5 +1,7 @@
 // teacher-sim: a teacher's server for demos and tests; hands out one Test to many clients at once, prints
 // every line it receives and keeps every answers file it is sent.
+#include "HttpResponder.h"
+#include "LookupService.h"
 #include "QuitOnSignal.h"
 #include "SimOptions.h"
 #include "TeacherServer.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -40,6 +43,26 @@ QString readTest(const QString &path, QByteArray &bytes)
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("cannot read the Test file %1: %2").arg(path, file.errorString());
     return {};
+}
+
+// The lookup service, when asked for, leading the teacher code to the server's own address and port;
+// empty with the reason in error when it cannot listen.
+std::unique_ptr<HttpResponder> startLookupService(const SimOptions &options, quint16 serverPort,
+                                                  QString &error)
+{
+    const LookupServiceConfig config{options.teacherCode, options.listenAddress.toString(), serverPort};
+    auto responder = std::make_unique<HttpResponder>([config](const HttpRequest &request) {
+        const HttpResponse response = LookupServiceReply(config, request);
+        printLine(stdout, QStringLiteral("LOOKUP %1 %2 -> %3")
+                              .arg(QString::fromLatin1(request.target), QString::fromUtf8(request.body))
+                              .arg(response.status));
+        return response;
+    });
+    if (responder->listen(options.listenAddress, options.lookupPort))
+        return responder;
+    error = QStringLiteral("cannot serve the lookup on %1: %2")
+                .arg(EndpointText(options.listenAddress, options.lookupPort), responder->errorString());
+    return nullptr;
 }
 
 } // namespace
@@ -73,6 +96,12 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("cannot listen on %1: %2")
                         .arg(EndpointText(options.listenAddress, options.port), server.errorString()));
     }
+    std::unique_ptr<HttpResponder> lookup;
+    if (options.lookupService) {
+        QString error;
+        if (!(lookup = startLookupService(options, server.port(), error)))
+            return fail(error);
+    }
     if (!QuitOnSignals())
         return fail(QStringLiteral("cannot catch SIGINT and SIGTERM"));
     printLine(stdout, QStringLiteral("teacher-sim: Test %1 (%2 bytes) as %3, answers into %4")
@@ -80,6 +109,9 @@ int main(int argc, char *argv[])
                           .arg(testBytes.size())
                           .arg(options.testCode, QDir(options.answersFolder).absolutePath()));
     printLine(stdout, QStringLiteral("teacher-sim: listening on ") + server.endpoint());
+    if (lookup)
+        printLine(stdout, QStringLiteral("teacher-sim: lookup service on http://%1 for teacher code %2")
+                              .arg(EndpointText(options.listenAddress, lookup->port()), options.teacherCode));
     const int code = app.exec();
     printLine(stdout, QStringLiteral("teacher-sim: stopped"));
     return code;

@@ -1,0 +1,87 @@
+#include "RemoteLookup.h"
+
+#include "BuildConfig.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const QByteArray UserAgent = "Mozilla/5.0 (Windows NT 10.0; WOW64; Trident/7.0; rv:11.0) like Gecko";
+
+} // namespace
+
+QUrl BuiltLookupService()
+{
+    return QUrl(QString::fromUtf8(BuildConfig::LookupUrl));
+}
+
+QUrl LookupEndpoint(const QUrl &service)
+{
+    QUrl url = service;
+    url.setPath(QStringLiteral("/ClientManager.asmx/GetIP"));
+    return url;
+}
+
+QByteArray LookupFormBody(quint8 language, const QString &teacherCode)
+{
+    static const std::array<QByteArray, 3> codes{"EN", "IT", "PT"};
+    const QByteArray lng = language < codes.size() ? codes[language] : codes[0];
+    return "LNG=" + QUrl::toPercentEncoding(QString::fromLatin1(lng)) +
+           "&CODDOC=" + QUrl::toPercentEncoding(teacherCode);
+}
+
+RemoteLookup::RemoteLookup(const QUrl &service, std::chrono::milliseconds timeLimit, QObject *parent)
+    : QObject(parent), m_service(service)
+{
+    m_limit.setSingleShot(true);
+    m_limit.setInterval(timeLimit);
+    // Aborting ends the reply at once, with an error: conclude reports the failure.
+    connect(&m_limit, &QTimer::timeout, this, [this] {
+        if (m_reply)
+            m_reply->abort();
+    });
+}
+
+RemoteLookup::~RemoteLookup()
+{
+    drop();
+}
+
+void RemoteLookup::start(const QString &teacherCode, quint8 language)
+{
+    drop();
+    m_code = teacherCode;
+    QNetworkRequest request(LookupEndpoint(m_service));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
+    request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
+    m_reply = m_network.post(request, LookupFormBody(language, teacherCode));
+    connect(m_reply, &QNetworkReply::finished, this, &RemoteLookup::conclude);
+    m_limit.start();
+}
+
+void RemoteLookup::conclude()
+{
+    m_limit.stop();
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    reply->deleteLater();
+    LookupResult result;
+    if (reply->error() == QNetworkReply::NoError)
+        result = ParseLookupReply(reply->readAll(), reply->rawHeader("Content-Type"));
+    result.TeacherCode = m_code;
+    Q_EMIT finished(result);
+}
+
+void RemoteLookup::drop()
+{
+    m_limit.stop();
+    if (!m_reply)
+        return;
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+}

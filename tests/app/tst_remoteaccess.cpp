@@ -1,0 +1,310 @@
+// Remote access as the student meets it: the real window, the real lookup and a lookup service on
+// loopback that answers as it is told (teacher-sim's HTTP responder).
+#include "WindowFixture.h"
+
+#include "HttpResponder.h"
+#include "LookupService.h"
+#include "RemoteAccess.h"
+#include "RemoteLookup.h"
+#include "Seal.h"
+#include "SettingsFiles.h"
+#include "TeacherProfiles.h"
+#include "Texts.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QByteArray clientReply(const QString &msg, const QString &port, const QString &name, const QString &surname)
+{
+    return QStringLiteral("<CLIENT><MSG>%1</MSG><PRIPSV>127.0.0.1</PRIPSV><PRPORTSV>%2</PRPORTSV>"
+                          "<PRNAME>%3</PRNAME><PRSURN>%4</PRSURN></CLIENT>")
+        .arg(msg, port, name, surname)
+        .toUtf8();
+}
+
+TeacherProfiles storedProfiles()
+{
+    TeacherProfiles profiles;
+    LeggiDocProFile(Client().ProRemoteFilePath, DefaultCipherKey(), profiles);
+    return profiles;
+}
+
+} // namespace
+
+class RemoteAccessTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<RemoteLookup> m_lookup;
+    std::unique_ptr<QSignalSpy> m_finished;
+    std::unique_ptr<HttpResponder> m_service;
+    QList<HttpRequest> m_requests;
+    QTcpServer m_teacher; // where the looked-up address and port lead
+
+    // A lookup service on loopback answering every request through handler.
+    QUrl serve(HttpResponder::Handler handler)
+    {
+        m_service = std::make_unique<HttpResponder>([this, handler](const HttpRequest &request) {
+            m_requests << request;
+            return handler(request);
+        });
+        if (!m_service->listen(QHostAddress::LocalHost, 0))
+            return {};
+        return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_service->port()));
+    }
+
+    // The teacher-sim lookup service, knowing one code that leads to m_teacher.
+    QUrl serveTeacher(const QString &code)
+    {
+        const LookupServiceConfig config{code, QStringLiteral("127.0.0.1"), m_teacher.serverPort()};
+        return serve([config](const HttpRequest &request) { return LookupServiceReply(config, request); });
+    }
+
+    // Starts the window over the data folder, wired to a lookup of the service.
+    TFormDom &startWindow(const QUrl &service, std::chrono::milliseconds limit = 10s)
+    {
+        TFormDom &w = f->start();
+        m_lookup = std::make_unique<RemoteLookup>(service, limit);
+        m_finished = std::make_unique<QSignalSpy>(m_lookup.get(), &RemoteLookup::finished);
+        ConnectRemoteLookup(w, *m_lookup);
+        return w;
+    }
+
+    // Types the code (unless empty: the chosen teacher counts) and presses remote access.
+    void pressRemoteAccess(const QString &code = {})
+    {
+        if (!code.isEmpty())
+            f->ui().EditDocNew->setText(code);
+        QTest::mouseClick(f->ui().ButtonRemoteAcc, Qt::LeftButton);
+    }
+
+    // Writes the profiles file: one {name, surname, code} per teacher.
+    void storeProfiles(const QList<QStringList> &teachers)
+    {
+        TeacherProfiles profiles;
+        for (const QStringList &t : teachers)
+            profiles.remember(t[2], t[0], t[1]);
+        QVERIFY(ScriviDocProFile(Client().ProRemoteFilePath, DefaultCipherKey(), profiles));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_teacher.listen(QHostAddress::LocalHost, 0)); }
+
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        m_requests.clear();
+    }
+
+    void cleanup()
+    {
+        m_finished.reset();
+        m_lookup.reset();
+        f.reset();
+        m_service.reset();
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body"); // @PORT@ stands for the port of a listening teacher's server
+        QTest::addColumn<QString>("shown");   // in LabelErrRemote; empty: the window connects
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("surname");
+        const QByteArray utf8 = "text/xml; charset=utf-8";
+        const QString unavailable = QStringLiteral("UNAVAILABLE");
+        QTest::newRow("found") << 200 << utf8 << clientReply("OK", "@PORT@", "Anna", "Neri") << ""
+                               << "Anna"
+                               << "Neri";
+        QTest::newRow("found, ISO-8859-1 with accented names")
+            << 200 << QByteArray("text/xml; charset=ISO-8859-1")
+            << QString::fromUtf8(clientReply("OK", "@PORT@", "Nicolò", "Müller")).toLatin1() << ""
+            << "Nicolò"
+            << "Müller";
+        QTest::newRow("service message, markup shown as text")
+            << 200 << utf8 << clientReply("&lt;b&gt;Codice&lt;/b&gt; non valido", "", "", "")
+            << "<b>Codice</b> non valido"
+            << ""
+            << "";
+        QTest::newRow("HTTP 500") << 500 << utf8 << clientReply("OK", "@PORT@", "Anna", "Neri") << unavailable
+                                  << ""
+                                  << "";
+        QTest::newRow("not XML") << 200 << QByteArray("text/html") << QByteArray("<html><body>Oops")
+                                 << unavailable << ""
+                                 << "";
+        QTest::newRow("CLIENT without PRPORTSV")
+            << 200 << utf8
+            << clientReply("OK", "@PORT@", "Anna", "Neri").replace("<PRPORTSV>@PORT@</PRPORTSV>", "")
+            << unavailable << ""
+            << "";
+        QTest::newRow("port 0") << 200 << utf8 << clientReply("OK", "0", "Anna", "Neri") << unavailable << ""
+                                << "";
+    }
+
+    void outcomes()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        QFETCH(QString, name);
+        QFETCH(QString, surname);
+        const QByteArray port = QByteArray::number(m_teacher.serverPort());
+        body.replace("@PORT@", port);
+        TFormDom &w = startWindow(serve([&](const HttpRequest &) {
+            return HttpResponse{status, contentType, body};
+        }));
+        auto &ui = f->ui();
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        pressRemoteAccess(QStringLiteral("ab12"));
+        QVERIFY(!ui.AniIndicatorWaitUpd->isHidden()); // while the service is asked
+        QTRY_COMPARE(m_finished->count(), 1);
+
+        if (!shown.isEmpty()) {
+            QCOMPARE(ui.LabelErrRemote->text(),
+                     shown == QLatin1String("UNAVAILABLE") ? TxtRemoteUnavailable : shown);
+            QVERIFY(ui.LabelErrRemote->isVisible());
+            QCOMPARE(ui.LabelErrRemote->textFormat(), Qt::PlainText);
+            QVERIFY(ui.AniIndicatorWaitUpd->isHidden());
+            QCOMPARE(connecting.count(), 0);
+            QVERIFY(ui.PanelAccess->isVisible());
+            QVERIFY(!QFile::exists(Client().ProRemoteFilePath)); // nothing remembered
+            return;
+        }
+        QCOMPARE(connecting.count(), 1);
+        QCOMPARE(Client().ServerIP, QStringLiteral("127.0.0.1"));
+        QCOMPARE(Client().ServerPort, QString::fromLatin1(port));
+        QCOMPARE(Client().RemoteMode, quint8(1));
+        QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId +
+                                                  QStringLiteral(" on connection to 127.0.0.1:") +
+                                                  QString::fromLatin1(port));
+        QVERIFY(ui.PanelWelcome->isVisible());
+        QVERIFY(!ui.ButtonQRScan->isEnabled()); // remote mode
+        QCOMPARE(Client().TeacherName, name);
+        QCOMPARE(Client().TeacherSurname, surname);
+        const TeacherProfiles stored = storedProfiles();
+        QCOMPARE(stored.TeacherCodes, QStringList{QStringLiteral("AB12")});
+        QCOMPARE(stored.TeacherNames, QStringList{name});
+        QCOMPARE(stored.TeacherSurnames, QStringList{surname});
+    }
+
+    void noAnswerWithinTheLimit()
+    {
+        QTcpServer silent; // takes the connection and never answers
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        TFormDom &w =
+            startWindow(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())), 300ms);
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        QElapsedTimer clock;
+        clock.start();
+        pressRemoteAccess(QStringLiteral("AB12"));
+        QTRY_VERIFY(f->ui().LabelErrRemote->isVisible());
+        QVERIFY(clock.elapsed() >= 300);
+        QCOMPARE(f->ui().LabelErrRemote->text(), TxtRemoteUnavailable);
+        QVERIFY(f->ui().AniIndicatorWaitUpd->isHidden());
+        QCOMPARE(connecting.count(), 0);
+        QCOMPARE(m_finished->count(), 1);
+    }
+
+    void nothingListeningAtTheService()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        startWindow(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
+        pressRemoteAccess(QStringLiteral("AB12"));
+        QTRY_COMPARE(m_finished->count(), 1);
+        QCOMPARE(f->ui().LabelErrRemote->text(), TxtRemoteUnavailable);
+    }
+
+    void lateAnswerAfterLocalAccessChangesNothing()
+    {
+        QVERIFY(
+            WriteLines(Client().NetLocalFilePath, {QStringLiteral("192.168.1.10")})); // never connected to
+        TFormDom &w = startWindow(serveTeacher(QStringLiteral("AB12")));
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        pressRemoteAccess(QStringLiteral("AB12"));
+        QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton); // while the service is asked
+        QTRY_COMPARE(m_finished->count(), 1);
+        QCOMPARE(connecting.count(), 1);
+        QCOMPARE(Client().ServerIP, QStringLiteral("192.168.1.10"));
+        QCOMPARE(Client().ServerPort, QStringLiteral("6573"));
+        QCOMPARE(Client().RemoteMode, quint8(0));
+        QVERIFY(!QFile::exists(Client().ProRemoteFilePath));
+    }
+
+    void portugueseInterfaceAsksInPortuguese()
+    {
+        QVERIFY(WriteLanguageFile(Client().LangFilePath, LanguagePortuguese));
+        startWindow(serveTeacher(QStringLiteral("AB12")));
+        pressRemoteAccess(QStringLiteral(" zz99 "));
+        QTRY_COMPARE(m_finished->count(), 1);
+        QCOMPARE(m_requests.size(), 1);
+        const HttpRequest &request = m_requests[0];
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.target, QByteArray("/ClientManager.asmx/GetIP"));
+        QCOMPARE(request.body, QByteArray("LNG=PT&CODDOC=ZZ99"));
+        QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+        QCOMPARE(request.headers.value("user-agent"),
+                 QByteArray("Mozilla/5.0 (Windows NT 10.0; WOW64; Trident/7.0; rv:11.0) like Gecko"));
+        QCOMPARE(f->ui().LabelErrRemote->text(), QStringLiteral("Código de professor desconhecido."));
+    }
+
+    void storedCodeInAnotherCaseIsReplacedInPlace()
+    {
+        storeProfiles({{"Anna", "Neri", "abc123"}, {"Luca", "Blu", "XYZ"}});
+        TFormDom &w = startWindow(serveTeacher(QStringLiteral("ABC123")));
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        pressRemoteAccess(QStringLiteral("AbC123"));
+        QTRY_COMPARE(connecting.count(), 1);
+        QCOMPARE(m_requests[0].body, QByteArray("LNG=EN&CODDOC=ABC123"));
+        const TeacherProfiles stored = storedProfiles();
+        QCOMPARE(stored.TeacherCodes, (QStringList{"ABC123", "XYZ"}));
+        QCOMPARE(stored.TeacherNames, (QStringList{"Giulia", "Luca"}));
+        QCOMPARE(stored.TeacherSurnames, (QStringList{"Ferri", "Blu"}));
+        QCOMPARE(Client().TeacherCodes, stored.TeacherCodes);
+    }
+
+    void profilesThatCannotBeSavedAreReportedAndTheClientConnects()
+    {
+        QVERIFY(QDir().mkpath(Client().ProRemoteFilePath)); // a folder where the file should be
+        TFormDom &w = startWindow(serveTeacher(QStringLiteral("AB12")));
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+        pressRemoteAccess(QStringLiteral("AB12"));
+        QTRY_COMPARE(connecting.count(), 1);
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QCOMPARE(f->dialogs.messages[0].text, TxtSettingsNotSaved);
+    }
+
+    void newCodeIsAppendedAndListedAtTheNextStart()
+    {
+        storeProfiles({{"Luca", "Blu", "XYZ"}});
+        const QUrl service = serveTeacher(QStringLiteral("NEW1"));
+        startWindow(service);
+        pressRemoteAccess(QStringLiteral("new1"));
+        QTRY_COMPARE(m_finished->count(), 1);
+        QCOMPARE(storedProfiles().TeacherCodes, (QStringList{"XYZ", "NEW1"}));
+        QCOMPARE(f->ui().ComboBoxDocProfile->count(), 2); // this run's list stays as it was
+
+        startWindow(service);
+        auto &ui = f->ui();
+        QCOMPARE(ui.ComboBoxDocProfile->count(), 3);
+        QCOMPARE(ui.ComboBoxDocProfile->itemText(2), QStringLiteral("Giulia Ferri | NEW1"));
+        ui.ComboBoxDocProfile->setCurrentIndex(2);
+        pressRemoteAccess(); // the chosen teacher's code is looked up
+        QTRY_COMPARE(m_finished->count(), 1);
+        QCOMPARE(m_requests.last().body, QByteArray("LNG=EN&CODDOC=NEW1"));
+        QCOMPARE(Client().ServerPort, QString::number(m_teacher.serverPort()));
+    }
+};
+
+QTEST_MAIN(RemoteAccessTest)
+#include "tst_remoteaccess.moc"
