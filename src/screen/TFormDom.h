@@ -228,6 +228,7 @@ private:
     void askToRecover(Dialogs::Kind kind, const QString &text, std::function<void()> then);
     void startFromBeginning(bool withTimesFile);
     void finishTest();
+    void resendAnswers();
     void resumeTest();
     void showQuestion(const QuestionSlot &slot);
     void showUnknownType();

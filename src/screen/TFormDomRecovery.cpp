@@ -11,10 +11,6 @@
 #include "TestSession.h"
 #include "Texts.h"
 
-#include <QLocale>
-
-#include <memory>
-
 void TFormDom::ButtonRiinviaClick()
 {
     m_dialogs.message(Dialogs::Kind::Information, TxtResendIntro, Dialogs::Ok | Dialogs::Cancel, Dialogs::Ok,
@@ -47,11 +43,10 @@ void TFormDom::Riinvia()
     TestSession &s = Session();
     SetTestFilePaths(c, c.TestCode);
     c.NoServerSession = 0; // a recovered Test always goes back to the server
-    auto header = std::make_unique<AnswerFileHeader>();
+    AnswerFileHeader header;
     const RecoveryBranch branch =
-        LoadForRecovery(c.TestFilePath, c.AnswersFilePath, s.Model, *header, s.Answers, s.States);
+        LoadForRecovery(c.TestFilePath, c.AnswersFilePath, s.Model, header, s.Answers, s.States);
     const QString code = c.TestCode;
-    const QString candidate = CandidateName(header->StudentName, s.Model.Header.AlternativeTimingMarker);
     switch (branch) {
     case RecoveryBranch::NotAvailable:
         m_dialogs.show(Dialogs::Kind::Warning, FillPlaceholders(TxtTestCodeNotAvailable, {code}));
@@ -66,25 +61,20 @@ void TFormDom::Riinvia()
                      [this] { startFromBeginning(false); });
         return;
     case RecoveryBranch::Completed:
-        askToRecover(Dialogs::Kind::Information,
-                     FillPlaceholders(TxtRecoverCompleted, {code, candidate, header->SessionStartText}),
-                     [this, name = header->StudentName] {
-                         Client().StudentName = name;
-                         TestSession &done = Session();
-                         done.Result = EvaluateTest(done.Model, done.States, done.Answers);
-                         MostraValutazione(); // the result panel, when shown, is this Test's
-                         ShowControlliEsito();
-                         Q_EMIT answersDeliveryRequested();
-                     });
+    case RecoveryBranch::Partial: {
+        const bool completed = branch == RecoveryBranch::Completed;
+        const QString candidate = CandidateName(header.StudentName, s.Model.Header.AlternativeTimingMarker);
+        const QString text = FillPlaceholders(completed ? TxtRecoverCompleted : TxtRecoverPartial,
+                                              {code, candidate, header.SessionStartText});
+        askToRecover(Dialogs::Kind::Information, text, [this, completed, name = header.StudentName] {
+            Client().StudentName = name; // the file's student goes on, not whoever used the window last
+            if (completed)
+                resendAnswers();
+            else
+                finishTest();
+        });
         return;
-    case RecoveryBranch::Partial:
-        askToRecover(Dialogs::Kind::Information,
-                     FillPlaceholders(TxtRecoverPartial, {code, candidate, header->SessionStartText}),
-                     [this, name = header->StudentName] {
-                         Client().StudentName = name;
-                         finishTest();
-                     });
-        return;
+    }
     }
 }
 
@@ -108,6 +98,15 @@ void TFormDom::startFromBeginning(bool withTimesFile)
         c.ClosedCount = 0;
         resumeTest();
     });
+}
+
+void TFormDom::resendAnswers()
+{
+    TestSession &s = Session();
+    s.Result = EvaluateTest(s.Model, s.States, s.Answers);
+    MostraValutazione(); // the result panel, when shown, is this Test's
+    ShowControlliEsito();
+    Q_EMIT answersDeliveryRequested();
 }
 
 void TFormDom::finishTest()
