@@ -13,6 +13,7 @@
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
 //   TFormDomNotices.cpp   confirm/skip, last-minute warning, sending and result panels
 //   TFormDomUpdate.cpp    the update action, its check and the hand-over of the package
+//   TFormDomRecovery.cpp  recovering a Test by its code: start, finish, perform again, resend
 #pragma once
 
 #include "Dialogs.h"
@@ -156,6 +157,14 @@ public:
     {
         m_openPackage = std::move(opener);
     }
+    // Recovery by Test code.
+    void ButtonRiinviaClick();
+    void Riinvia();
+    // Announces the resumed Test to the server (testRestartRequested).
+    void Riesegui();
+    // The server took the announcement: the run starts at CurrentQuestion; with none open (0) the
+    // Test ends at once and its answers are delivered.
+    void RestartAccepted();
 
     QTimer TimerDomanda;
     QTimer TimerRispondi;
@@ -183,6 +192,9 @@ Q_SIGNALS:
     void progressReportRequested(int percent);
     // The Test is over and its answers file written: the answers go to the server.
     void answersDeliveryRequested();
+    // A recovered Test resumes: the server link tells the server (opRestartTest) with the share of the
+    // Test's questions already closed, in percent, and once it is done calls RestartAccepted.
+    void testRestartRequested(int percent);
     // The server link's work, asked for by the access and welcome screens: connect to ServerIP and
     // ServerPort; look up the server of a teacher's code; request the Test for StudentName; ask the
     // server to allow clearing the workstation's files.
@@ -245,6 +257,12 @@ private:
     // answer: neither the confirm/skip panel nor a message about the question.
     void updateStripAccess();
     void makeUnknownTypePage();
+    void useTypedCode(const QString &typed);
+    void askToRecover(Dialogs::Kind kind, const QString &text, std::function<void()> then);
+    void startFromBeginning(bool withTimesFile);
+    void finishTest();
+    void resendAnswers();
+    void resumeTest();
     void showQuestion(const QuestionSlot &slot);
     void showUnknownType();
 

@@ -105,6 +105,7 @@ void TFormDom::ensureWelcomePanel()
     connect(ui->ButtonRichiedi, &QAbstractButton::clicked, this, &TFormDom::ButtonRichiediClick);
     connect(ui->ButtonQRScan, &QAbstractButton::clicked, this, &TFormDom::ButtonQRScanClick);
     connect(ui->ButtonClearFiles, &QAbstractButton::clicked, this, &TFormDom::ButtonClearFilesClick);
+    connect(ui->ButtonRiinvia, &QAbstractButton::clicked, this, &TFormDom::ButtonRiinviaClick);
     makeClickable(ui->LabelInfo, &TFormDom::ButtonInfoWelClick);
     makeClickable(ui->LabelChangeIP, &TFormDom::ButtonChangeLocalIPClick);
     showWelcomeTexts();

@@ -1,0 +1,64 @@
+// A timed Test taken through the window as the server's hand-over starts it, its clock counted by
+// the test: shared by the recovery tests and the client process they kill in the middle of a Test.
+#pragma once
+
+#include "RunDriver.h"
+
+#include "../quiz/Fixtures.h"
+
+#include "Folders.h"
+#include "TestLoader.h"
+
+const QString CrashCode = QStringLiteral("0A1B2C3D");
+const QString RecoveryStudent = QStringLiteral("ROSSI MARIO");
+const QString TimingMarker = QStringLiteral("dsa");
+
+// Four true/false questions (all true), 60 s each (90 s with the marker), free navigation.
+inline std::unique_ptr<TestModel> timedTest()
+{
+    auto m = fixtures::blankModel();
+    m->Header.TimingValue = 60;
+    m->Header.AlternativeTimingValue = 90;
+    m->Header.AlternativeTimingMarker = TimingMarker;
+    m->Header.FreeNavigation = 1;
+    m->Header.ShowResult = 1;
+    for (int i = 0; i < 4; ++i)
+        fixtures::addTrueFalse(*m, true);
+    m->Counts.QuestionCount = 4;
+    return m;
+}
+
+// The Test under code in the work folder, started as a received Test; the clock ticks only when
+// the test says (answerAfter).
+inline void startReceived(TFormDom &w, const QString &code)
+{
+    ClientState &c = Client();
+    TestSession &s = Session();
+    SetTestFilePaths(c, code);
+    c.StudentName = RecoveryStudent;
+    c.NoServerSession = 0;
+    w.TimerDomanda.setInterval(3600 * 1000);
+    QVERIFY(LoadTest(c.TestFilePath, c.StudentName, s.Model, s.Answers, s.States));
+    w.StartRun(1, true);
+}
+
+// Answers the question on screen TRUE after the clock has counted the seconds, and confirms it.
+inline void answerAfter(TFormDom &w, int seconds)
+{
+    for (int i = 0; i < seconds; ++i)
+        w.TimerDomandaTimer();
+    RunDriver drive(w);
+    drive.answerCorrectly();
+    drive.close(0);
+}
+
+// What the client does before it goes down: two questions answered after 2 s and 3 s, 1 s on the
+// third, the times file saved (as every 30 s).
+inline void runUntilTheCrash(TFormDom &w)
+{
+    startReceived(w, CrashCode);
+    answerAfter(w, 2);
+    answerAfter(w, 3);
+    w.TimerDomandaTimer();
+    w.TimerSalvaTempTimer();
+}
