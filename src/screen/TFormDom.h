@@ -6,6 +6,7 @@
 //   TFormDomTexts.cpp   texts of the controls and the language box
 //   TFormDomAccess.cpp  access and welcome screens: information panel, server address, teachers
 //   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
+//   TFormDomQR.cpp      the server address read from a QR code with the camera
 //   TFormDomRun.cpp     a running Test: start, next question, timers, end; the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
@@ -15,7 +16,9 @@
 
 #include "Dialogs.h"
 #include "FormulaPictures.h"
+#include "FrameSource.h"
 #include "PreparedPictures.h"
+#include "QrScanner.h"
 #include "TeacherProfiles.h"
 #include "UpdateCheck.h"
 
@@ -87,8 +90,18 @@ public:
     void ButtonAccessModeClick(int tag);
     void LaunchConnThread();
     void ButtonRichiediClick();
-    void ButtonQRScanClick();
     void ButtonClearFilesClick();
+
+    // The server address from a QR code: the camera's frames shown and scanned in PanelQRCode.
+    void ButtonQRScanClick();
+    void GetImage(const QImage &frame);
+    void ShowScanResult(const std::optional<QString> &text);
+    void ButtonCloseQRScanClick();
+    // What makes the camera's frame source: tests hand in a fake.
+    void setFrameSourceFactory(std::function<std::unique_ptr<FrameSource>()> factory)
+    {
+        m_makeFrameSource = std::move(factory);
+    }
 
     // A running Test.
     void ButtonProvaClick();
@@ -194,6 +207,8 @@ private:
     void remoteAccess();
     void useLocalServer();
     void paintQRScanLabel();
+    void switchCameraOff();
+    void endQRScan(Dialogs::Kind kind, const QString &text);
     void setUpIdentity();
     void setUpTeacherList();
     void setMinimumToScreen();
@@ -275,6 +290,10 @@ private:
     std::vector<std::pair<QWidget *, void (TFormDom::*)()>> m_clickable;
     UpdateSettings m_updateSettings = BuildUpdateSettings();
     std::function<bool(const QString &)> m_openPackage;
+    std::function<std::unique_ptr<FrameSource>()> m_makeFrameSource = MakeCameraFrameSource;
+    std::unique_ptr<FrameSource> m_frameSource; // made on the first scan
+    QrScanner m_qrScanner;
+    bool m_qrScanning = false; // frames and results count only while the panel scans
 };
 
 // Whether closing the window must wait for the server to release the workstation.
