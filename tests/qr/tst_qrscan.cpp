@@ -32,8 +32,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("read"); // empty: nothing found
         const QString address = QStringLiteral("192.168.1.20");
         QTest::newRow("plain") << address << FrameLook{} << address;
-        QTest::newRow("noisy") << address << FrameLook{300, 0, 40} << address;
-        QTest::newRow("small in the frame") << address << FrameLook{120, 0, 0} << address;
+        QTest::newRow("noisy") << address << FrameLook{300, 0, 60} << address;
+        QTest::newRow("large and noisy") << address << FrameLook{700, 3, 25} << address;
+        QTest::newRow("small and noisy") << address << FrameLook{120, 0, 40} << address;
         QTest::newRow("filling the frame") << address << FrameLook{700, 0, 0} << address;
         QTest::newRow("turned 8 degrees") << address << FrameLook{300, 8, 0} << address;
         QTest::newRow("turned back 5 degrees, noisy") << address << FrameLook{260, -5, 40} << address;
