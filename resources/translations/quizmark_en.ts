@@ -135,6 +135,12 @@ Please, use only QR code showed in Veltro LAB / CLASS / TEACHER.</translation>
         <source>Scan QR code </source>
         <translation>Scan QR code </translation>
     </message>
+    <message id="TxtCameraUnavailable">
+        <source>The camera of this computer cannot be used to scan the QR code.&#xd;
+Type the IP address of the server instead.</source>
+        <translation>The camera of this computer cannot be used to scan the QR code.&#xd;
+Type the IP address of the server instead.</translation>
+    </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
 Check the Internet connection of this computer</source>

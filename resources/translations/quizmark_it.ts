@@ -137,6 +137,12 @@ Utilizzare solo il codice QR visualizzato da Veltro LAB / CLASS / TEACHER.</tran
         <source>Scan QR code </source>
         <translation>Scansione codice QR </translation>
     </message>
+    <message id="TxtCameraUnavailable">
+        <source>The camera of this computer cannot be used to scan the QR code.&#xd;
+Type the IP address of the server instead.</source>
+        <translation>La fotocamera di questo computer non può essere usata per scansionare il codice QR.&#xd;
+Scrivere invece l´indirizzo IP del server.</translation>
+    </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
 Check the Internet connection of this computer</source>

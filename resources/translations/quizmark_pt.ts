@@ -136,6 +136,12 @@ Utilize somente o código QR exibido pelo Veltro LAB / CLASS / TEACHER.</transla
         <source>Scan QR code </source>
         <translation>Escanear o código QR </translation>
     </message>
+    <message id="TxtCameraUnavailable">
+        <source>The camera of this computer cannot be used to scan the QR code.&#xd;
+Type the IP address of the server instead.</source>
+        <translation>A câmera deste computador não pode ser usada para escanear o código QR.&#xd;
+Escreva o endereço IP do server.</translation>
+    </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
 Check the Internet connection of this computer</source>

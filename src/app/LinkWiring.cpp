@@ -31,6 +31,7 @@ void WireServerLink(TFormDom &window, ServerLink &link)
     }
     // The snapshot taken now carries the counts the window's figure was made from.
     QObject::connect(&window, &TFormDom::progressReportRequested, l, [l](int) { askFor(*l, opProgress); });
+    QObject::connect(&window, &TFormDom::testRestartRequested, l, [l](int) { askFor(*l, opRestartTest); });
     // A Test from the server, received or resumed, starts the keep-alive; the example Test never does.
     auto testReceived = std::make_shared<bool>(false);
     QObject::connect(l, &ServerLink::operationFinished, &window, [testReceived](const LinkResult &r) {

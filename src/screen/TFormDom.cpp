@@ -128,6 +128,7 @@ void TFormDom::connectApplicationEvents()
             Q_EMIT applicationLeaving();
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TFormDom::applicationLeaving);
+    connect(this, &TFormDom::applicationLeaving, this, &TFormDom::switchCameraOff);
 }
 
 void TFormDom::connectTestScreen()

@@ -8,6 +8,7 @@
 //   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
 //   TFormDomServer.cpp  the server link's results: connection status, notices, DoDialogAction
 //   TFormDomRemote.cpp  the remote lookup's answer: its message, or the teacher's server
+//   TFormDomQR.cpp      the server address read from a QR code with the camera
 //   TFormDomRun.cpp     a running Test: start, next question, timers, end; the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
@@ -19,7 +20,9 @@
 #include "Dialogs.h"
 #include "FormulaPictures.h"
 #include "LinkTypes.h"
+#include "FrameSource.h"
 #include "PreparedPictures.h"
+#include "QrScanner.h"
 #include "TeacherProfiles.h"
 #include "UpdateCheck.h"
 
@@ -92,7 +95,6 @@ public:
     void ButtonAccessModeClick(int tag);
     void LaunchConnThread();
     void ButtonRichiediClick();
-    void ButtonQRScanClick();
     void ButtonClearFilesClick();
     // The answer to remoteLookupRequested: shows the reason it failed, or remembers the teacher and
     // connects to the teacher's server.
@@ -105,6 +107,17 @@ public:
     void ShowConnectAttempt(int attempt);
     void ShowTestNotice(const LinkResult &result);
     void DoDialogAction(const LinkResult &result);
+
+    // The server address from a QR code: the camera's frames shown and scanned in PanelQRCode.
+    void ButtonQRScanClick();
+    void GetImage(const QImage &frame);
+    void ShowScanResult(const std::optional<QString> &text);
+    void ButtonCloseQRScanClick();
+    // What makes the camera's frame source: tests hand in a fake.
+    void setFrameSourceFactory(std::function<std::unique_ptr<FrameSource>()> factory)
+    {
+        m_makeFrameSource = std::move(factory);
+    }
 
     // A running Test.
     void ButtonProvaClick();
@@ -223,6 +236,8 @@ private:
     void paintQRScanLabel();
     void stopWaitIndicator();
     void endStop(const LinkResult &result);
+    void switchCameraOff();
+    void endQRScan(Dialogs::Kind kind, const QString &text);
     void setUpIdentity();
     void setUpTeacherList();
     // The teacher lists of the client state follow the profiles the window keeps.
@@ -312,6 +327,10 @@ private:
     std::vector<std::pair<QWidget *, void (TFormDom::*)()>> m_clickable;
     UpdateSettings m_updateSettings = BuildUpdateSettings();
     std::function<bool(const QString &)> m_openPackage;
+    std::function<std::unique_ptr<FrameSource>()> m_makeFrameSource = MakeCameraFrameSource;
+    std::unique_ptr<FrameSource> m_frameSource; // made on the first scan
+    QrScanner m_qrScanner;
+    bool m_qrScanning = false; // frames and results count only while the panel scans
 };
 
 // Whether closing the window must wait for the server to release the workstation.

@@ -98,11 +98,6 @@ void TFormDom::ButtonRichiediClick()
     AskStudentName([this] { Q_EMIT testRequested(); });
 }
 
-void TFormDom::ButtonQRScanClick()
-{
-    Client().ServerIP.clear();
-}
-
 void TFormDom::ButtonClearFilesClick()
 {
     Q_EMIT clearFilesRequested();

@@ -223,6 +223,7 @@ void TFormDom::ensureNoticePanels()
         connect(b, &QAbstractButton::clicked, this,
                 [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
     connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, &TFormDom::HideWarningGlo);
+    connect(ui->ButtonCloseQRScan, &QAbstractButton::clicked, this, &TFormDom::ButtonCloseQRScanClick);
     connect(ui->ButtonInvia, &QAbstractButton::clicked, this, &TFormDom::ButtonInviaClick);
     showNoticeTexts();
 }

@@ -125,7 +125,7 @@ void TFormDom::DoDialogAction(const LinkResult &result)
             m_dialogs.show(Dialogs::Kind::Warning, TxtClearNotEnabled);
         break;
     case opRestartTest:
-        StartRun(c.CurrentQuestion, true);
+        RestartAccepted();
         break;
     case opStop:
         endStop(result);

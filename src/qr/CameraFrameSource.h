@@ -1,0 +1,31 @@
+// Frames of the workstation's camera (the back one when there is a choice), delivered on the main
+// thread as images.
+#pragma once
+
+#include "FrameSource.h"
+
+#include <QCamera>
+#include <QMediaCaptureSession>
+#include <QVideoSink>
+
+#include <memory>
+
+class CameraFrameSource : public FrameSource
+{
+    Q_OBJECT
+
+public:
+    explicit CameraFrameSource(QObject *parent = nullptr);
+    ~CameraFrameSource() override;
+
+    bool start() override;
+    void stop() override;
+    bool isActive() const override;
+
+private:
+    void takeFrame(const QVideoFrame &frame);
+
+    std::unique_ptr<QCamera> m_camera;
+    QMediaCaptureSession m_session;
+    QVideoSink m_sink;
+};
