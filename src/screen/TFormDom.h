@@ -19,8 +19,8 @@
 
 #include "Dialogs.h"
 #include "FormulaPictures.h"
-#include "LinkTypes.h"
 #include "FrameSource.h"
+#include "LinkTypes.h"
 #include "PreparedPictures.h"
 #include "QrScanner.h"
 #include "TeacherProfiles.h"
