@@ -6,12 +6,45 @@
 
 #include "../quiz/Fixtures.h"
 
+#include "AnswerFiles.h"
 #include "Folders.h"
 #include "TestLoader.h"
 
 const QString CrashCode = QStringLiteral("0A1B2C3D");
 const QString RecoveryStudent = QStringLiteral("ROSSI MARIO");
 const QString TimingMarker = QStringLiteral("dsa");
+
+// Files of the work folder, read and written whole.
+inline QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QString workFile(const QString &code, const char *extension)
+{
+    return Client().WorkFolder + code + QLatin1String(extension);
+}
+
+// The answers file with the session start text blanked: it is the start of the process that wrote
+// it, which a client started again after a crash does not share.
+inline QByteArray withoutSessionStart(const QByteArray &bytes)
+{
+    AnswerFileHeader header;
+    auto answers = std::make_unique<AnswerModel>();
+    auto states = std::make_unique<QuestionStates>();
+    if (!ParseAnswersFile(bytes, header, *answers, *states))
+        return QByteArray("unreadable");
+    header.SessionStartText.clear();
+    return SerializeAnswers(header, *answers, *states);
+}
 
 // Four true/false questions (all true), 60 s each (90 s with the marker), free navigation.
 inline std::unique_ptr<TestModel> timedTest()
@@ -52,13 +85,18 @@ inline void answerAfter(TFormDom &w, int seconds)
     drive.close(0);
 }
 
-// What the client does before it goes down: two questions answered after 2 s and 3 s, 1 s on the
-// third, the times file saved (as every 30 s).
-inline void runUntilTheCrash(TFormDom &w)
+// What the client does in the Test before it goes down: two questions answered after 2 s and 3 s,
+// 1 s on the third, the times file saved (as every 30 s).
+inline void runToTheCrashPoint(TFormDom &w)
 {
-    startReceived(w, CrashCode);
     answerAfter(w, 2);
     answerAfter(w, 3);
     w.TimerDomandaTimer();
     w.TimerSalvaTempTimer();
+}
+
+inline void runUntilTheCrash(TFormDom &w)
+{
+    startReceived(w, CrashCode);
+    runToTheCrashPoint(w);
 }

@@ -1,12 +1,14 @@
 // The client in the middle of a Test, to be killed: in the data folder of XDG_DATA_HOME it takes the
 // Test under CrashCode to its third question, says "ready" and waits (at most a minute) for the
-// SIGKILL of the test that started it.
+// SIGKILL of the test that started it. With VQ_CRASH_FROM_SERVER set, it first receives the Test
+// from the teacher's server on 127.0.0.1 through local access, as "rossi mario".
+#include "LocalRoad.h"
 #include "RecoveryRun.h"
 
+#include "LinkWiring.h"
 #include "ScreenLooks.h"
-#include "ScriptedDialogs.h"
+#include "ServerLink.h"
 #include "StartUp.h"
-#include "TFormDomControls.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -24,9 +26,19 @@ private Q_SLOTS:
         qApp->setStyleSheet(screenStyleSheet());
         PrepareWorkstation(QApplication::applicationFilePath());
         ScriptedDialogs dialogs;
+        ServerLink link;
         TFormDom w(dialogs);
+        WireServerLink(w, link);
         w.show();
-        runUntilTheCrash(w);
+        if (qEnvironmentVariableIsSet("VQ_CRASH_FROM_SERVER")) {
+            w.TimerDomanda.setInterval(3600 * 1000); // the clock ticks only when runToTheCrashPoint says
+            accessLocalServer(w, dialogs);
+            requestTestAs(w, dialogs, QStringLiteral("rossi mario"));
+            QCOMPARE(Client().TestCode, CrashCode);
+            runToTheCrashPoint(w);
+        } else {
+            runUntilTheCrash(w);
+        }
         std::puts("ready");
         std::fflush(stdout);
         QVERIFY(!QTest::qWaitFor([] { return false; }, 60000));

@@ -20,24 +20,6 @@ const QString &Code = CrashCode;
 const QString &Student = RecoveryStudent;
 const QString &Marker = TimingMarker;
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString workFile(const QString &code, const char *extension)
-{
-    return Client().WorkFolder + code + QLatin1String(extension);
-}
-
 // Every file of the work folder with its bytes.
 QMap<QString, QByteArray> workFolderImage()
 {
@@ -65,19 +47,6 @@ QByteArray answersWith(QList<int> closed, bool testClosed, const QString &studen
     const AnswerFileHeader header{
         quint8(testClosed ? 1 : 0), quint8(testClosed ? 0 : 1), QStringLiteral("01/12/26 10:00"), 0, student,
         Client().ClientId};
-    return SerializeAnswers(header, *answers, *states);
-}
-
-// The answers file with the session start text blanked: it is the start of the process that wrote
-// it, which a client started again after a crash does not share.
-QByteArray withoutSessionStart(const QByteArray &bytes)
-{
-    AnswerFileHeader header;
-    auto answers = std::make_unique<AnswerModel>();
-    auto states = std::make_unique<QuestionStates>();
-    if (!ParseAnswersFile(bytes, header, *answers, *states))
-        return QByteArray("unreadable");
-    header.SessionStartText.clear();
     return SerializeAnswers(header, *answers, *states);
 }
 

@@ -15,17 +15,31 @@ SimProcess::~SimProcess()
 void SimProcess::launch(const QStringList &arguments)
 {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
-                     [this] { m_output += m_process.readAllStandardOutput(); });
+    QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { takeOutput(); });
+    m_clock.start();
     m_process.start(QStringLiteral(TEACHER_SIM_PATH), arguments);
 }
 
-bool SimProcess::start(const QStringList &arguments)
+void SimProcess::takeOutput()
 {
-    launch(arguments + QStringList{QStringLiteral("--port"), QStringLiteral("0")});
+    m_output += m_process.readAllStandardOutput();
+    const qint64 now = m_clock.elapsed();
+    for (qsizetype end; (end = m_output.indexOf('\n', m_linesEnd)) >= 0; m_linesEnd = end + 1)
+        m_lines.append({now, m_output.mid(m_linesEnd, end - m_linesEnd)});
+}
+
+bool SimProcess::start(const QStringList &arguments, quint16 port)
+{
+    launch(arguments + QStringList{QStringLiteral("--port"), QString::number(port)});
     static const QRegularExpression listening(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)\\n"));
     m_port = quint16(printedCapture(listening).toUInt());
     return m_port != 0;
+}
+
+bool SimProcess::stop()
+{
+    m_process.terminate();
+    return m_process.waitForFinished(WaitMs);
 }
 
 int SimProcess::run(const QStringList &arguments, QString &errorText)

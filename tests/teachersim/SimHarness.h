@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,13 +12,22 @@
 // Every wait here is bounded and lets the event loop run, so the server's output keeps being read.
 constexpr int WaitMs = 5000;
 
+// A line teacher-sim printed, with the milliseconds since it was started when the test read it.
+struct PrintedLine {
+    qint64 atMs;
+    QByteArray text;
+};
+
 class SimProcess
 {
 public:
     ~SimProcess();
 
-    // Starts teacher-sim with the arguments and --port 0, then reads back the port it listens on.
-    bool start(const QStringList &arguments);
+    // Starts teacher-sim with the arguments on the port (0: a free one), then reads back the port it
+    // listens on.
+    bool start(const QStringList &arguments, quint16 port = 0);
+    // Stops it as Ctrl+C would; false when it did not end in time.
+    bool stop();
 
     // Starts it expecting a refusal; returns its exit code, its error output in errorText.
     int run(const QStringList &arguments, QString &errorText);
@@ -26,12 +37,18 @@ public:
     QString printedCapture(const QRegularExpression &pattern);
     quint16 port() const { return m_port; }
     QProcess &process() { return m_process; }
+    // Every whole line printed so far.
+    const QList<PrintedLine> &lines() const { return m_lines; }
 
 private:
     void launch(const QStringList &arguments);
+    void takeOutput();
 
     QProcess m_process;
     QByteArray m_output;
+    QElapsedTimer m_clock;
+    QList<PrintedLine> m_lines;
+    qsizetype m_linesEnd = 0; // where the next line starts in m_output
     quint16 m_port = 0;
 };
 

@@ -1,0 +1,374 @@
+// A Test in a classroom, end to end: the real window offscreen joined to the real server link, against
+// teacher-sim on 127.0.0.1:6573 (the port of local access), and checking what the server received,
+// in order, and the answers files it stored. The whole road of a Test, the server's leave to close,
+// clearing the work files, a delivery that waits for a server that went away, a Test finished after
+// the client crashed and sent again by its code, and remote access through the lookup service.
+#include "LocalRoad.h"
+#include "RecoveryRun.h"
+#include "WindowFixture.h"
+
+#include "../teachersim/SimHarness.h"
+
+#include "LinkWiring.h"
+#include "Placeholders.h"
+#include "RemoteAccess.h"
+#include "RemoteLookup.h"
+#include "ServerLink.h"
+#include "TestWriter.h"
+#include "Texts.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+constexpr quint16 LocalPort = 6573;
+const QString ExampleTest = QStringLiteral(EXAMPLES_DIR "/prova_en.vqty");
+const QString ExampleCode = QStringLiteral("5E6F7A8B");
+constexpr int NetworkWaitMs = 15000;
+
+// What the client with the id sent, in order, each line without its id: the RECV lines teacher-sim
+// printed for it (only those starting with the word, when one is given).
+QByteArrayList linesFrom(const SimProcess &sim, const QString &clientId, const QByteArray &word = {})
+{
+    QByteArrayList sent;
+    const QByteArray prefix = clientId.toUtf8() + '#';
+    for (const PrintedLine &line : sim.lines()) {
+        const QByteArrayList parts = line.text.split(' ');
+        const QByteArray text = line.text.mid(line.text.indexOf(prefix) + prefix.size());
+        if (parts.value(0) == "RECV" && parts.value(2).startsWith(prefix) && text.startsWith(word))
+            sent << text;
+    }
+    return sent;
+}
+
+// The times at which teacher-sim printed the client's lines that start with the word.
+QList<qint64> timesOf(const SimProcess &sim, const QString &clientId, const QByteArray &word)
+{
+    QList<qint64> times;
+    const QByteArray text = ' ' + clientId.toUtf8() + '#' + word;
+    for (const PrintedLine &line : sim.lines()) {
+        if (line.text.startsWith("RECV ") && line.text.contains(text))
+            times << line.atMs;
+    }
+    return times;
+}
+
+// The lines without the keep-alives, and repeated polls as one: how many of each there are depends on
+// timing.
+QByteArrayList protocolOf(QByteArrayList lines)
+{
+    lines.removeAll("STILLALIVE");
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+} // namespace
+
+class ClassroomTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<ServerLink> m_link;
+    std::unique_ptr<SimProcess> m_sim;
+    std::unique_ptr<QTemporaryDir> m_stored; // where teacher-sim keeps the answers it receives
+
+    // teacher-sim on the port, handing out the Test under the code after 1.5 s (so the client polls).
+    void startServer(const QString &test, const QString &code, QStringList options = {},
+                     quint16 port = LocalPort)
+    {
+        m_sim = std::make_unique<SimProcess>();
+        options << QStringLiteral("--test") << test << QStringLiteral("--code") << code
+                << QStringLiteral("--answers") << m_stored->path() << QStringLiteral("--testdisp-after")
+                << QStringLiteral("1.5");
+        QVERIFY2(m_sim->start(options, port), "teacher-sim did not start");
+    }
+
+    // The client started (again) over the data folder, with a link of its own, as a new process has.
+    TFormDom &startClient()
+    {
+        f->window.reset();
+        m_link = std::make_unique<ServerLink>();
+        TFormDom &w = f->start();
+        WireServerLink(w, *m_link);
+        return w;
+    }
+
+    QString clientId() const { return Client().ClientId; }
+    QByteArray storedAnswers(const QString &code) const
+    {
+        return contentsOf(m_stored->filePath(clientId() + QLatin1Char('-') + code + QStringLiteral(".vqry")));
+    }
+
+    // Answers the questions on screen correctly, one after the other, count of them.
+    void answerQuestions(int count)
+    {
+        RunDriver drive(*f->window);
+        for (int i = 0; i < count; ++i) {
+            drive.answerCorrectly();
+            drive.close(0);
+        }
+    }
+
+    void waitForDelivery()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelEsitoInvio->text(), TxtAnswersSent, NetworkWaitMs);
+        QVERIFY(!f->ui().ButtonInvia->isVisible());
+    }
+
+    // The recovery as a student goes through it: the introduction, the code, the branch's question.
+    void recoverByCode(const QString &typed)
+    {
+        f->dialogs.answerMessage(Dialogs::Ok);
+        f->dialogs.answerInput(typed);
+        f->dialogs.answerMessage(Dialogs::Ok);
+        QTest::mouseClick(f->ui().ButtonRiinvia, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_stored = std::make_unique<QTemporaryDir>();
+        f = std::make_unique<WindowFixture>();
+    }
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && m_sim) // what the server saw explains most failures here
+            for (const PrintedLine &line : m_sim->lines())
+                qInfo("teacher-sim %6lld ms: %s", line.atMs, line.text.constData());
+        f.reset();
+        m_link.reset();
+        m_sim.reset();
+    }
+
+    // The road the product exists for: connected, the Test received for the name typed, every
+    // question reported, kept alive every 5 s, the answers delivered and the window closed with the
+    // server's leave.
+    void wholeRoadOfATest()
+    {
+        startServer(ExampleTest, ExampleCode);
+        TFormDom &w = startClient();
+        accessLocalServer(w, f->dialogs);
+        requestTestAs(w, f->dialogs, QStringLiteral("rossi àlvaro"));
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(Client().TestCode, ExampleCode);
+        const int questions = Session().Model.Counts.QuestionCount;
+        QCOMPARE(questions, 10);
+
+        answerQuestions(questions - 1);
+        // The student takes time over the last question: the link is kept alive meanwhile.
+        QTRY_VERIFY_WITH_TIMEOUT(timesOf(*m_sim, clientId(), "STILLALIVE").size() >= 2, 20000);
+        answerQuestions(1);
+        waitForDelivery();
+        QCOMPARE(storedAnswers(ExampleCode), contentsOf(Client().AnswersFilePath));
+
+        w.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), NetworkWaitMs);
+        QTRY_VERIFY(linesFrom(*m_sim, clientId()).endsWith("DISCONN"));
+
+        QByteArrayList expected{"CONN", "ASKIFREADYTEST", "ASKTEST", "READYTEST#ROSSI ÀLVARO#0"};
+        for (int i = 1; i <= questions; ++i)
+            expected << "ALIVE#" + QByteArray::number(i * 100 / questions);
+        expected << "CONN"
+                 << "SENDANSW#" + ExampleCode.toLatin1() + '#' +
+                        QByteArray::number(QFileInfo(Client().AnswersFilePath).size())
+                 << "DISCONN";
+        const QByteArrayList sent = linesFrom(*m_sim, clientId());
+        QCOMPARE(protocolOf(sent), expected);
+        // Kept alive only once the Test was received, every 5 s.
+        QVERIFY(sent.indexOf("STILLALIVE") > sent.indexOf("READYTEST#ROSSI ÀLVARO#0"));
+        const QList<qint64> alive = timesOf(*m_sim, clientId(), "STILLALIVE");
+        for (qsizetype i = 1; i < alive.size(); ++i)
+            QVERIFY2(alive[i] - alive[i - 1] >= 4000 && alive[i] - alive[i - 1] <= 6500,
+                     qPrintable(QStringLiteral("%1 ms between keep-alives").arg(alive[i] - alive[i - 1])));
+    }
+
+    // Closing in the middle of a Test asks the server's leave: refused, the window stays with the
+    // reason and a later close asks again; granted, it closes at once after DISCONN.
+    void closingDuringATest_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("refused") << false;
+        QTest::newRow("granted") << true;
+    }
+    void closingDuringATest()
+    {
+        QFETCH(bool, granted);
+        startServer(ExampleTest, ExampleCode, granted ? QStringList() : QStringList{"--deny-stop"});
+        TFormDom &w = startClient();
+        accessLocalServer(w, f->dialogs);
+        requestTestAs(w, f->dialogs, QStringLiteral("rossi maria"));
+        QVERIFY(!QTest::currentTestFailed());
+        answerQuestions(1);
+
+        w.close();
+        if (granted) {
+            QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), NetworkWaitMs);
+            QTRY_COMPARE(linesFrom(*m_sim, clientId()).mid(linesFrom(*m_sim, clientId()).size() - 2),
+                         (QByteArrayList{"STOP", "DISCONN"}));
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.size(), 1, NetworkWaitMs);
+        QCOMPARE(f->dialogs.messages.last().text, TxtCloseNotAllowed);
+        QVERIFY(w.isVisible());
+        QCOMPARE(Client().CurrentQuestion, quint8(2)); // the Test goes on
+        w.close();
+        QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.size(), 2, NetworkWaitMs);
+        QVERIFY(w.isVisible());
+        const QByteArrayList sent = linesFrom(*m_sim, clientId());
+        QCOMPARE(sent.count("STOP"), 2);
+        QVERIFY(!sent.contains("DISCONN"));
+    }
+
+    // Clearing the work folder, asked of the server: granted, and confirmed, it is emptied; refused,
+    // nothing is touched.
+    void clearingTheWorkFiles_data()
+    {
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("refused") << false;
+        QTest::newRow("granted") << true;
+    }
+    void clearingTheWorkFiles()
+    {
+        QFETCH(bool, granted);
+        startServer(ExampleTest, ExampleCode, granted ? QStringList() : QStringList{"--deny-clear"});
+        TFormDom &w = startClient();
+        const QString earlier = workFile(QStringLiteral("0123ABCD"), ".vqry");
+        writeFile(earlier, "an earlier Test's answers");
+        accessLocalServer(w, f->dialogs);
+        QVERIFY(!QTest::currentTestFailed());
+
+        f->dialogs.answerMessage(Dialogs::Ok); // yes, delete them
+        QTest::mouseClick(f->ui().ButtonClearFiles, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->dialogs.messages.isEmpty(), NetworkWaitMs);
+        QTRY_COMPARE(f->dialogs.messages.last().text, granted ? TxtFilesDeleted : TxtClearNotEnabled);
+        QCOMPARE(QFileInfo::exists(earlier), !granted);
+        QVERIFY(linesFrom(*m_sim, clientId()).contains("CLEAR"));
+    }
+
+    // The server goes away before the last answer: the Test code to hand to the teacher is shown,
+    // and once the server is back the sending button delivers.
+    void deliveryWaitsForTheServer()
+    {
+        startServer(ExampleTest, ExampleCode);
+        TFormDom &w = startClient();
+        accessLocalServer(w, f->dialogs);
+        requestTestAs(w, f->dialogs, QStringLiteral("rossi maria"));
+        QVERIFY(!QTest::currentTestFailed());
+        answerQuestions(Session().Model.Counts.QuestionCount - 1);
+        QVERIFY(m_sim->stop());
+
+        answerQuestions(1);
+        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelEsitoInvio->text(),
+                                  FillPlaceholders(TxtAnswersSavedLocally, {ExampleCode}), NetworkWaitMs);
+        QVERIFY(f->ui().ButtonInvia->isVisible());
+
+        startServer(ExampleTest, ExampleCode);
+        QTest::mouseClick(f->ui().ButtonInvia, Qt::LeftButton);
+        waitForDelivery();
+        QCOMPARE(storedAnswers(ExampleCode), contentsOf(Client().AnswersFilePath));
+    }
+
+    // A timed Test received from the server, its client killed on the third question (SIGKILL, as a
+    // crash), then finished by its code after a restart: the server is told the Test goes on, and
+    // receives the answers a run without the crash gives. Later, from a new start, the completed
+    // Test is sent again and the server receives the same file again.
+    void crashedTestIsFinishedThenSentAgain()
+    {
+        QTemporaryDir served;
+        const QString timed = served.filePath(QStringLiteral("timed.vqty"));
+        writeFile(timed, WriteTestFile(*timedTest()));
+        startServer(timed, CrashCode);
+
+        // The reference: the same answers given without a crash, in a Test of another code.
+        const QString reference = QStringLiteral("0A1B2C3E");
+        TFormDom &first = startClient();
+        writeFile(workFile(reference, ".vqty"), WriteTestFile(*timedTest()));
+        startReceived(first, reference);
+        for (int seconds : {2, 3, 3, 1})
+            answerAfter(first, seconds);
+        const QByteArray uninterrupted = contentsOf(workFile(reference, ".vqry"));
+
+        f->window.reset();
+        QProcess client; // the same data folder: XDG_DATA_HOME is inherited
+        QByteArray said;
+        connect(&client, &QProcess::readyReadStandardOutput, this,
+                [&] { said += client.readAllStandardOutput(); });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VQ_CRASH_FROM_SERVER"), QStringLiteral("1"));
+        client.setProcessEnvironment(environment);
+        client.start(QStringLiteral(CRASHING_CLIENT), {});
+        QTRY_VERIFY_WITH_TIMEOUT(said.contains("ready\n"), 60000);
+        client.kill();
+        QVERIFY(client.waitForFinished(10000));
+
+        TFormDom &w = startClient();
+        w.TimerDomanda.setInterval(3600 * 1000); // the clock ticks only when answerAfter says
+        accessLocalServer(w, f->dialogs);
+        QVERIFY(!QTest::currentTestFailed());
+        recoverByCode(QStringLiteral(" 0a1b2c3d "));
+        // The run goes on once the server was told: at the lowest open question.
+        QTRY_VERIFY_WITH_TIMEOUT(f->ui().PageControlDomande->isVisible(), NetworkWaitMs);
+        QCOMPARE(Client().CurrentQuestion, quint8(3));
+        answerAfter(w, 2); // 1 s of the third question was spent before the crash
+        answerAfter(w, 1);
+        waitForDelivery();
+        const QByteArray finished = contentsOf(Client().AnswersFilePath);
+        QCOMPARE(storedAnswers(CrashCode), finished);
+        QCOMPARE(withoutSessionStart(finished), withoutSessionStart(uninterrupted));
+        QCOMPARE(linesFrom(*m_sim, clientId(), "READYTEST"),
+                 (QByteArrayList{"READYTEST#ROSSI MARIO#0", "READYTEST#ROSSI MARIO#50"}));
+
+        QVERIFY(QFile::remove(
+            m_stored->filePath(clientId() + QLatin1Char('-') + CrashCode + QStringLiteral(".vqry"))));
+        TFormDom &later = startClient();
+        accessLocalServer(later, f->dialogs);
+        QVERIFY(!QTest::currentTestFailed());
+        recoverByCode(CrashCode);
+        waitForDelivery();
+        QCOMPARE(storedAnswers(CrashCode), finished);
+        QCOMPARE(linesFrom(*m_sim, clientId(), "SENDANSW").size(), 2);
+    }
+
+    // Remote access end to end: the teacher's code looked up at the service, the server it names
+    // reached on the port it gives, the Test taken and delivered; at the next start the teacher is
+    // in the list and reached again by choosing it.
+    void remoteAccessRoad()
+    {
+        startServer(ExampleTest, ExampleCode, {"--lookup-port", "0", "--teacher-code", "AB12CD"},
+                    0); // any port: the lookup tells it
+        static const QRegularExpression service(QStringLiteral("lookup service on (http://\\S+) "));
+        const QUrl serviceUrl(m_sim->printedCapture(service));
+        QVERIFY(serviceUrl.isValid() && !serviceUrl.isEmpty());
+        RemoteLookup lookup(serviceUrl, std::chrono::seconds(10));
+
+        TFormDom &w = startClient();
+        ConnectRemoteLookup(w, lookup);
+        f->ui().EditDocNew->setText(QStringLiteral("ab12cd"));
+        QTest::mouseClick(f->ui().ButtonRemoteAcc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRichiedi && f->ui().ButtonRichiedi->isEnabled(),
+                                 NetworkWaitMs);
+        QCOMPARE(Client().ServerPort, QString::number(m_sim->port()));
+        requestTestAs(w, f->dialogs, QStringLiteral("rossi maria"));
+        QVERIFY(!QTest::currentTestFailed());
+        answerQuestions(Session().Model.Counts.QuestionCount);
+        waitForDelivery();
+        QCOMPARE(storedAnswers(ExampleCode), contentsOf(Client().AnswersFilePath));
+
+        TFormDom &next = startClient();
+        ConnectRemoteLookup(next, lookup);
+        QComboBox *teachers = f->ui().ComboBoxDocProfile;
+        const int chosen = teachers->findText(QStringLiteral("AB12CD"), Qt::MatchEndsWith);
+        QVERIFY(chosen >= 0);
+        teachers->setCurrentIndex(chosen);
+        QTest::mouseClick(f->ui().ButtonRemoteAcc, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRichiedi && f->ui().ButtonRichiedi->isEnabled(),
+                                 NetworkWaitMs);
+        QCOMPARE(linesFrom(*m_sim, clientId()).count("CONN"), 3); // the road, its delivery, and now
+    }
+};
+
+QTEST_MAIN(ClassroomTest)
+#include "tst_classroom.moc"
