@@ -86,9 +86,11 @@ if(UNIX AND NOT APPLE)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
     # dpkg-shlibdeps finds the linked Qt libraries; the SVG pictures are drawn by Qt's SVG plugins,
-    # which are loaded, not linked, and the interface's font is a plain file.
+    # which are loaded, not linked, and the interface's font is a plain file. Qt Multimedia reaches
+    # the camera through GStreamer elements that its own package does not bring: the camera source
+    # (v4l2src, "good" set) and the conversion to frames (videoconvert, appsink, "base" set).
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-lato)
 endif()
 include(CPack)

@@ -230,6 +230,8 @@ private Q_SLOTS:
         QCOMPARE(output.trimmed(), QByteArray("veltclient"));
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Depends"}, output), output.constData());
         QVERIFY2(output.contains("libqt6widgets6"), output.constData()); // found by dpkg-shlibdeps
+        for (const char *loaded : {"libqt6svg6", "gstreamer1.0-plugins-good"}) // plugins, never linked
+            QVERIFY2(output.contains(loaded), output.constData());
         QVERIFY2(run("dpkg-deb", {"--contents", deb}, output), output.constData());
         for (const char *file : {"./usr/bin/VeltClient", "./usr/share/applications/veltclient.desktop",
                                  "./usr/share/veltclient/prova_en.vqty"})
