@@ -64,8 +64,11 @@ void RoadClient::finished(const LinkResult &r)
     case opKeepAlive:
         return lineSent(QStringLiteral("STILLALIVE"));
     case opSendAnswers:
-        if (!r.Sent)
-            return end(QStringLiteral("answers not accepted, reply: ") + r.Reply);
+        // Without the receipt in time the window shows the Test code and the student still closes it:
+        // whether the answers arrived is for the server's folder to tell.
+        if (!r.Connected)
+            return end(QStringLiteral("answers not sent: ") + r.ConnResult);
+        m_receiptSeen = r.Sent;
         m_last = opStop;
         m_link.ask(opStop, m_snapshot);
         return;

@@ -29,6 +29,8 @@ public:
     // Empty when every operation ended as it should; else what went wrong first.
     QString failure() const;
     qint64 elapsedMs() const { return m_elapsedMs; }
+    // The server's receipt of the answers came within the link's wait for it.
+    bool receiptSeen() const { return m_receiptSeen; }
     const QString &clientId() const { return m_snapshot.ClientId; }
     const QString &testFilePath() const { return m_testFilePath; }
     const QString &answersFilePath() const { return m_snapshot.AnswersFilePath; }
@@ -48,6 +50,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_elapsedMs = 0;
     bool m_over = false;
+    bool m_receiptSeen = false;
     QString m_failure;
     LinkOperation m_last = opConnect; // the operation under way, for a road that never ends
     QString m_testFilePath;

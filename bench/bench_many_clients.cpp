@@ -2,11 +2,14 @@
 // socket), run the whole road against the built teacher-sim on 127.0.0.1, against one client alone, in
 // the same run. A client is lost when an operation fails or never ends, when the Test it kept differs
 // from the Test served, when the answers file the server stored differs from the one it sent, or when a
-// line it sent never reached the server; any loss fails the benchmark instead of timing it. The time is
-// the wall time from the first link made to the last farewell; clientMeanMs and clientMaxMs are the
-// road times of the clients themselves, intact the clients per run that lost nothing. Each road holds the
-// link's own pauses (a second after each of the two greetings), so one client alone takes a little over two
-// seconds.
+// line it sent never reached the server; any loss fails the benchmark instead of timing it.
+// The time is the wall time from the first link made to the last farewell; clientMeanMs and clientMaxMs
+// are the road times of the clients themselves; intact counts the clients per run that lost nothing,
+// unconfirmed those of them whose answers the server stored intact but whose receipt (RECANSW) came
+// after the link's one-second wait for it, so their window reported the answers as not sent.
+// The CPU time is the whole process's, every link thread included (teacher-sim's own is not). Each road
+// holds the link's own pauses, a second after each of the two greetings, so one client alone takes a
+// little over two seconds.
 #include "RatioMain.h"
 #include "RoadClient.h"
 #include "SimHarness.h"
@@ -76,6 +79,7 @@ QString lossOf(const RoadClient &client, Server &server)
 struct Tally {
     std::vector<qint64> roadMs;
     int lost = 0;
+    int unconfirmed = 0; // stored intact, yet the client saw no receipt in time
     QString firstLoss;
 };
 
@@ -111,6 +115,7 @@ public:
             const QString loss = lossOf(*client, server);
             if (loss.isEmpty()) {
                 tally.roadMs.push_back(client->elapsedMs());
+                tally.unconfirmed += client->receiptSeen() ? 0 : 1;
             } else if (++tally.lost == 1) {
                 tally.firstLoss = client->clientId() + QStringLiteral(": ") + loss;
             }
@@ -150,7 +155,9 @@ void WholeRoad(benchmark::State &state, Server &server, int count)
         total += ms;
     state.counters["clientMeanMs"] = double(total) / double(tally.roadMs.size());
     state.counters["clientMaxMs"] = double(*std::max_element(tally.roadMs.begin(), tally.roadMs.end()));
-    state.counters["intact"] = double(tally.roadMs.size()) / double(state.iterations());
+    const double runs = double(state.iterations());
+    state.counters["intact"] = double(tally.roadMs.size()) / runs;
+    state.counters["unconfirmed"] = double(tally.unconfirmed) / runs;
 }
 
 } // namespace
@@ -165,6 +172,7 @@ int main(int argc, char **argv)
             name.c_str(), [&server, count](benchmark::State &state) { WholeRoad(state, server, count); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
+            ->MeasureProcessCPUTime()
             ->Iterations(1)
             ->Repetitions(3)
             ->ReportAggregatesOnly(true);
