@@ -16,7 +16,8 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration && run.aggregate_name != "mean")
+            // A run that failed has no figure: nothing is set against it.
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && run.aggregate_name != "mean"))
                 continue;
             const std::string &name = run.run_name.function_name;
             Values[name] = run.GetAdjustedRealTime();
