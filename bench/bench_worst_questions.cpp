@@ -1,8 +1,9 @@
 // Showing each of the heaviest questions a Test file the loader accepts can bring (tests/app/WorstTest.h:
 // texts as long as allowed, one word long or nested deep, a matching question with long items, forty
-// large pictures), against showing an ordinary question with five choices. Each question
-// is shown fresh: two other questions are shown before it, outside the timing, so that nothing is
-// remembered from its last showing, and nothing is prepared in the background. The figure is the time
+// large pictures, a completion passage as long as allowed), against showing an ordinary question with
+// five choices. Each question is shown fresh: two other questions are shown before it, outside the
+// timing, so that nothing is remembered from its last showing, and nothing is prepared in the
+// background. The figure is the time
 // the window does not answer while it shows the question; ratios are printed for information, and the
 // absolute times are to stay under a second.
 #include "BenchWindow.h"

@@ -1,10 +1,37 @@
 #include "KeywordGaps.h"
 
+#include <vector>
+
 namespace {
+// The first position of what in text, -1 when it does not occur. Linear in both lengths whatever
+// they hold: QString::indexOf takes time that grows with their product on a text and a long keyword
+// that repeat the same few characters, which a Test file can bring.
+qsizetype firstIndexOf(QStringView text, QStringView what)
+{
+    if (what.size() > text.size())
+        return -1;
+    // border[i]: the length of the longest proper prefix of what[0..i] that also ends it.
+    std::vector<qsizetype> border(size_t(what.size()), 0);
+    for (qsizetype i = 1, k = 0; i < what.size(); ++i) {
+        while (k > 0 && what[i] != what[k])
+            k = border[size_t(k - 1)];
+        if (what[i] == what[k])
+            ++k;
+        border[size_t(i)] = k;
+    }
+    for (qsizetype i = 0, k = 0; i < text.size(); ++i) {
+        while (k > 0 && text[i] != what[k])
+            k = border[size_t(k - 1)];
+        if (text[i] == what[k] && ++k == what.size())
+            return i - k + 1;
+    }
+    return -1;
+}
+
 QString replaceFirst(const QString &text, const QString &what, const QString &with)
 {
-    const qsizetype at = text.indexOf(what);
-    if (at < 0 || what.isEmpty())
+    const qsizetype at = what.isEmpty() ? -1 : firstIndexOf(text, what);
+    if (at < 0)
         return text;
     QString out = text;
     out.replace(at, what.size(), with);

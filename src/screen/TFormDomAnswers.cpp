@@ -193,10 +193,12 @@ void TFormDom::loadCompletion(int q)
     layOutKeywords(n);
 }
 
+// The passage is cut to what may be shown before its gaps are filled: filling copies the text once for
+// each keyword, and a passage may be millions of characters long.
 void TFormDom::showKeywordsInPassage(int q, const QStringList &words)
 {
-    ui->HTMLTextTestoCOM->setHtml(
-        MarkupToRichText(FillKeywordGaps(Session().Model.completionQuestion(q).CompletionText, words, true)));
+    const QString passage = PrepareMarkupText(Session().Model.completionQuestion(q).CompletionText);
+    ui->HTMLTextTestoCOM->setHtml(MarkupToRichText(FillKeywordGaps(passage, words, true)));
 }
 
 void TFormDom::layOutKeywords(int n)

@@ -6,7 +6,6 @@
 #include "DisplayText.h"
 #include "Formulas.h"
 #include "HoverZoom.h"
-#include "Markup.h"
 #include "Placeholders.h"
 #include "RichText.h"
 #include "TestSession.h"
@@ -193,10 +192,6 @@ void TFormDom::showQuestion(const QuestionSlot &slot)
         FillPlaceholders(InstructionText(slot.Type), {instructionArgument(s.Model, slot)}));
     for (const auto &[control, text] : shownTexts(*ui, ChoiceTextControls, s.Model, slot))
         control->setHtml(prepare(*text));
-    if (slot.Type == Completion) {
-        CompletionQuestion &r = s.Model.CompletionQuestions[slot.FamilyIndex - 1];
-        r.CompletionText = SanitiseMarkup(r.CompletionText);
-    }
     CaricaScelte();
     Client().FormulaPictureCount = quint8(m_formulas.count());
 

@@ -1,11 +1,13 @@
 // The heaviest questions a Test file the loader accepts can bring, beside an ordinary one: each text
-// as long as a text may be, one word long, nested deep, a matching question with long items, and
-// forty large pictures, far beyond what a question may show. Shared by the window test and the
-// benchmark that measure showing them.
+// as long as a text may be, one word long, nested deep, a matching question with long items, forty
+// large pictures, far beyond what a question may show, and a completion passage as long as a text
+// may be with its gaps at the end. Shared by the window test and the benchmark that measure showing
+// them.
 #pragma once
 
 #include "FormulaPictures.h"
 #include "Formulas.h"
+#include "KeywordGaps.h"
 #include "TestLoader.h"
 #include "TestSession.h"
 
@@ -23,13 +25,15 @@ enum Slot {
     ManyWords,
     LessThanSigns,
     LargePictures,
-    SlotCount = 7
+    LongPassage,
+    SlotCount = 8
 };
 
 inline const char *slotName(int slot)
 {
-    static const char *const names[] = {"",           "ordinary",   "one word",        "nested tags",
-                                        "long items", "many words", "less-than signs", "large pictures"};
+    static const char *const names[] = {
+        "",           "ordinary",        "one word",       "nested tags", "long items",
+        "many words", "less-than signs", "large pictures", "long passage"};
     return names[slot];
 }
 
@@ -61,7 +65,7 @@ inline void loadWorstTest(TestModel &m)
 {
     ResetTestModel(m);
     ResetAnswerModel(Session().Answers, Session().States);
-    m.Header.FamilyCounts = {2, 4, 1, 0};
+    m.Header.FamilyCounts = {2, 4, 1, 1};
     m.Counts.QuestionCount = SlotCount;
     m.QuestionSlots[Ordinary - 1] = {1, SingleChoice};
     m.QuestionSlots[OneWord - 1] = {1, TrueFalse};
@@ -70,6 +74,7 @@ inline void loadWorstTest(TestModel &m)
     m.QuestionSlots[ManyWords - 1] = {3, TrueFalse};
     m.QuestionSlots[LessThanSigns - 1] = {4, TrueFalse};
     m.QuestionSlots[LargePictures - 1] = {2, SingleChoice};
+    m.QuestionSlots[LongPassage - 1] = {1, Completion};
 
     for (ChoiceQuestion *q : {&m.ChoiceQuestions[0], &m.ChoiceQuestions[1]}) {
         q->ChoiceCount = 5;
@@ -98,6 +103,19 @@ inline void loadWorstTest(TestModel &m)
         s.Pairs[k] = {item, item};
         s.DisplayOrder[k] = quint8(k + 1);
     }
+
+    // Less-than signs, which the sanitiser writes five characters long, and every gap filled with a
+    // word the student inserted.
+    CompletionQuestion &c = m.CompletionQuestions[0];
+    c.KeywordCount = MaxKeywords;
+    c.Text = QStringLiteral("Complete the passage");
+    QString gaps;
+    for (int k = 1; k <= MaxKeywords; ++k) {
+        gaps += KeywordGap(k);
+        c.Keywords[k - 1].Text = QStringLiteral("word");
+        Session().Answers.KeywordAnswers[0][k - 1] = QStringLiteral("word");
+    }
+    c.CompletionText = QString(MaxTestTextChars - gaps.size(), u'<') + gaps;
 }
 
 } // namespace worst

@@ -2,6 +2,7 @@
 // They are shown as text and never read as markup, and no Test the loader accepts keeps the window
 // busy long.
 #include "QtDialogs.h"
+#include "RichText.h"
 #include "WindowFixture.h"
 #include "WorstTest.h"
 
@@ -88,6 +89,29 @@ private Q_SLOTS:
             w.grab();
             QVERIFY2(clock.elapsed() < 5000, worst::slotName(slot));
         }
+    }
+
+    // A completion passage as long as a text may be: showing it and inserting a keyword prepare only
+    // the part that may be shown, and leave the Test as it was loaded (the whole passage, sanitised
+    // five times longer, once took its place).
+    void longPassageShowsItsFirstPart()
+    {
+        TFormDom &w = f->start();
+        worst::loadWorstTest(Session().Model);
+        const QString loaded = Session().Model.completionQuestion(1).CompletionText;
+        Client().NoServerSession = 1;
+        w.StartRun(worst::LongPassage, false);
+        w.KeywordEdits[0]->clear();
+        QTest::keyClicks(w.KeywordEdits[0], QStringLiteral("sun"));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(f->ui().BitBtnInserisci, Qt::LeftButton);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(Session().Answers.KeywordAnswers[0][0], QStringLiteral("sun"));
+        const QString shown = f->ui().HTMLTextTestoCOM->plainText();
+        QVERIFY(shown.startsWith(u'<'));
+        QVERIFY(shown.endsWith(CutTextMark));
+        QVERIFY(Session().Model.completionQuestion(1).CompletionText == loaded);
     }
 };
 

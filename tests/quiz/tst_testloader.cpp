@@ -1,5 +1,6 @@
 #include "BinaryWriter.h"
 #include "Fixtures.h"
+#include "KeywordGaps.h"
 #include "TestLoader.h"
 
 #include <QTemporaryDir>
@@ -259,6 +260,24 @@ private Q_SLOTS:
         auto l = loadBytes(WriteTestFile(*m));
         QVERIFY2(l->ok, qPrintable(l->error.describe()));
         QCOMPARE(l->model->ChoiceQuestions[0].Text.size(), MaxTestTextChars);
+    }
+
+    // A passage and a keyword that repeat the same few characters: a search for the keyword that is
+    // not linear takes time that grows with the product of their lengths, hours for these.
+    void findsRepetitiveKeywordsQuickly()
+    {
+        const QString unit = QStringLiteral("</HI>y");
+        const QString keyword = unit.repeated(MaxTestTextChars / 4 / unit.size());
+        const QString lead = unit.repeated(MaxTestTextChars / 2 / unit.size());
+        auto m = blankModel();
+        addCompletion(*m, {keyword}, lead + QStringLiteral("<HI>") + keyword + QStringLiteral("</HI>"));
+        const QByteArray file = WriteTestFile(*m);
+        QElapsedTimer clock;
+        clock.start();
+        auto l = loadBytes(file);
+        QVERIFY2(l->ok, qPrintable(l->error.describe()));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(l->model->completionQuestion(1).CompletionText == lead + KeywordGap(1));
     }
 
     // What is not a regular file, or a file beyond the bound, is refused unread.

@@ -6,12 +6,14 @@
 
 QString PrepareDisplayText(const QString &text, FormulaPictures &pictures)
 {
-    QString prepared = ExtractFormulas(text, pictures);
+    return PrepareMarkupText(ExtractFormulas(text, pictures));
+}
+
+QString PrepareMarkupText(const QString &text)
+{
     // Only MaxShownParts of a text are shown, and the sanitiser may make a text five times longer:
     // what lies far beyond is not prepared at all.
-    if (prepared.size() > MaxPreparedChars) {
-        prepared.truncate(MaxPreparedChars);
-        prepared += CutTextMark;
-    }
-    return SanitiseMarkup(prepared);
+    if (text.size() <= MaxPreparedChars)
+        return SanitiseMarkup(text);
+    return SanitiseMarkup(QStringView(text).first(MaxPreparedChars) + CutTextMark);
 }

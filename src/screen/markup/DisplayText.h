@@ -13,3 +13,7 @@ inline constexpr qsizetype MaxPreparedChars = 80000;
 // on from the pictures already there), and its markup sanitised; beyond MaxPreparedChars it is cut and
 // ends with CutTextMark.
 QString PrepareDisplayText(const QString &text, FormulaPictures &pictures);
+
+// The same for a text whose formula blocks are not shown as pictures (a completion passage): cut
+// beyond MaxPreparedChars, then sanitised. Nothing beyond the cut is read.
+QString PrepareMarkupText(const QString &text);

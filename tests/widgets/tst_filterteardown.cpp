@@ -1,0 +1,87 @@
+// Controls that filter the events of a scroll area (the question strip on its grid, the overflow bar
+// on a text box) are still installed while that area is destroyed, and receive the events it and its
+// viewport send then. By that time the area is a plain QWidget: calling any of its scroll area members
+// is undefined. This test is built with the check of every member call's dynamic type, which stops it
+// at the first such call.
+#include "OverflowScrollBar.h"
+#include "QuestionStrip.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+using Build = std::function<QWidget *(QWidget *parent)>;
+Q_DECLARE_METATYPE(Build)
+
+namespace {
+
+// A text box as the window has them: a wrapped label that the area resizes, so the overflow bar
+// manages its vertical bar.
+QWidget *textBox(QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    auto *text = new QLabel(QStringLiteral("words that wrap ").repeated(40));
+    text->setWordWrap(true);
+    area->setWidget(text);
+    OverflowScrollBar::manage(area);
+    return area;
+}
+
+// A question strip of five cells; the strip itself belongs to the grid's parent, as in the window.
+QWidget *strip(QWidget *parent)
+{
+    auto *grid = new QTableWidget(parent);
+    auto *driver = new QuestionStrip(grid, parent ? static_cast<QObject *>(parent) : grid);
+    driver->reset(5);
+    driver->setFreeNavigation(true);
+    driver->selectByProgram(2);
+    return grid;
+}
+
+} // namespace
+
+class FilterTeardownTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void destroyedWhileFiltered_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::newRow("text box") << Build(textBox);
+        QTest::newRow("question strip") << Build(strip);
+    }
+
+    // The area alone, with the focus in it and the pointer over it, and the area inside a window
+    // that is closed as the client's window is at the end.
+    void destroyedWhileFiltered()
+    {
+        QFETCH(Build, build);
+        {
+            std::unique_ptr<QWidget> area(build(nullptr));
+            area->resize(300, 120);
+            area->show();
+            QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+            area->setFocus();
+            QTest::mouseMove(area.get(), area->rect().center());
+        }
+        auto window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(build(window.get()));
+        layout->addWidget(build(window.get()));
+        window->resize(400, 300);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->close();
+        window.reset();
+    }
+};
+
+QTEST_MAIN(FilterTeardownTest)
+#include "tst_filterteardown.moc"
