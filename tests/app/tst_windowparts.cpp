@@ -1,8 +1,66 @@
 // Parts of the window made after it: the question pages, made when a Test starts, and the pictures and
 // icons of hidden panels, read when first shown. They must look and behave as if made with the window.
+#include "RunDriver.h"
 #include "WindowFixture.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
+
+namespace {
+
+constexpr int ChoiceGap = 5; // between two choice boxes
+
+// Where a widget is now, in the window's coordinates.
+QRect placeIn(const QWidget *window, const QWidget *w)
+{
+    return {w->mapTo(window, QPoint(0, 0)), w->size()};
+}
+
+QPoint middleOf(const QWidget *window, const QWidget *w)
+{
+    return placeIn(window, w).center();
+}
+
+// Leaves the pointer at a place of the window without moving over its widgets: a page that appears
+// there finds it over one of its widgets, as Qt tells a widget shown under the pointer.
+void restPointer(TFormDom &w, const QPoint &at)
+{
+    QTest::mouseMove(&w, at);
+}
+
+// Moves the pointer across the window's widgets: they are told it enters and leaves them.
+void movePointer(TFormDom &w, const QPoint &to)
+{
+    QTest::mouseMove(w.windowHandle(), to);
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The choice boxes of the question on screen, once the window has settled, are one below the other,
+// as high as each other and a gap apart, each level with its option box; boxes gets their places.
+void checkChoiceBoxes(TFormDom &w, int n, QList<QRect> &boxes)
+{
+    QCoreApplication::sendPostedEvents();
+    for (int i = 0; i < n; ++i) {
+        const QRect box = placeIn(&w, w.ChoicePanels[i]);
+        const QRect option = placeIn(&w, w.ChoiceRadios[i]);
+        const QString where = QStringLiteral("box %1 at %2, its option at %3, the box above at %4")
+                                  .arg(QChar('A' + i), describe(box), describe(option),
+                                       describe(boxes.value(boxes.size() - 1)));
+        QVERIFY2(qAbs(box.center().y() - option.center().y()) <= ChoiceGap, qPrintable(where));
+        if (!boxes.isEmpty()) {
+            QVERIFY2(box.height() == boxes.last().height(), qPrintable(where));
+            QVERIFY2(box.top() == boxes.last().bottom() + 1 + ChoiceGap, qPrintable(where));
+        }
+        boxes << box;
+    }
+}
+
+} // namespace
 
 class WindowPartsTest : public QObject
 {
@@ -86,6 +144,57 @@ private Q_SLOTS:
         QCOMPARE(box->view()->iconSize(), QSize(24, 16));
         QCOMPARE(box->itemIcon(box->currentIndex()).actualSize(box->view()->iconSize()), QSize(24, 16));
         box->hidePopup();
+    }
+
+    // However the student reaches the example's question 10 (a formula in its text): by confirming
+    // question 9 with the pointer resting where its choice C will be, or from the strip, its choice
+    // boxes end up evenly laid out beside their options once the pointer moves on to the question,
+    // and the question box, too short for the formula, grows under the pointer to show all its text.
+    void questionShowsAlikeWhicheverWayItIsReached()
+    {
+        QList<QRect> layouts[2];
+        QSize answersRoom;
+        for (const bool confirming : {false, true}) {
+            TFormDom &w = f->start();
+            startExample(w);
+            auto &ui = f->ui();
+            RunDriver driver(w);
+            const QPoint overC = middleOf(&w, w.ChoicePanels[2]);
+            if (confirming) {
+                while (Client().CurrentQuestion < 9) {
+                    driver.answerCorrectly();
+                    driver.close(0);
+                }
+                driver.answerCorrectly();
+                w.TimerRispondiTimer();
+                driver.press(ui.BitBtnRispondi);
+                restPointer(w, overC);
+                QTest::keyClick(ui.ButtonConferma, Qt::Key_Return);
+            } else {
+                w.SelectQuestion(10);
+                restPointer(w, overC);
+            }
+            QCOMPARE(Client().CurrentQuestion, 10);
+            // The page settles at the size it has from the strip: its instruction takes less room
+            // than question 9's.
+            QCoreApplication::sendPostedEvents();
+            if (confirming)
+                QTRY_COMPARE(ui.PanelRispEI->size(), answersRoom);
+            answersRoom = ui.PanelRispEI->size();
+            QScrollArea *question = ui.PanelDomEI;
+            const int restingHeight = question->height();
+            QVERIFY(question->verticalScrollBar()->isVisible());
+            movePointer(w, overC + QPoint(5, 0));
+            movePointer(w, middleOf(&w, question));
+            QTRY_VERIFY(question->height() > restingHeight && !question->verticalScrollBar()->isVisible());
+            QVERIFY(ui.HTMLTextDomEI->height() >=
+                    ui.HTMLTextDomEI->heightForWidth(ui.HTMLTextDomEI->width()));
+            checkChoiceBoxes(w, 4, layouts[confirming]);
+            if (QTest::currentTestFailed())
+                return;
+            layouts[confirming] << placeIn(&w, question);
+        }
+        QCOMPARE(layouts[true], layouts[false]);
     }
 
     // What the program puts on a hidden control before it is first shown is what shows.

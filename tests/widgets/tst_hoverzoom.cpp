@@ -276,6 +276,40 @@ private Q_SLOTS:
         QCOMPARE(box->geometry(), relaid);
     }
 
+    // The pointer is over a box when its page lays it out anew, before the box grew, while it grows
+    // or once grown: the box stays where it is put, also when the pointer leaves, and grows from
+    // there when entered again.
+    void boxLaidOutAnewWhileHoveredStaysPut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("text that fits") << QStringLiteral("Yes") << 0;
+        QTest::newRow("while growing") << sentences(4) << BoxGrowMs / 5;
+        QTest::newRow("grown") << sentences(4) << BoxGrowMs + 100;
+    }
+
+    void boxLaidOutAnewWhileHoveredStaysPut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, waitMs);
+        Page page;
+        QScrollArea *box = page.box(QRect(10, 10, 300, 60), text);
+        page.widget.show();
+        hover(box, true);
+        QTest::qWait(waitMs);
+        const QRect relaid(10, 40, 320, 60);
+        box->setGeometry(relaid);
+        QTest::qWait(BoxGrowMs / 2); // a growth under way would go on moving it
+        QCOMPARE(box->geometry(), relaid);
+        hover(box, false);
+        QCOMPARE(box->geometry(), relaid);
+        hover(box, true);
+        QTRY_VERIFY(showsAllItsText(box));
+        QCOMPARE(box->geometry().topLeft(), relaid.topLeft());
+        hover(box, false);
+        QCOMPARE(box->geometry(), relaid);
+    }
+
     void disabledIgnoresThePointer()
     {
         Page page;

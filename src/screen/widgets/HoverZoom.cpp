@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -88,11 +89,9 @@ void HoverZoom::setInstructionIcon(QWidget *icon, QWidget *bar)
 
 void HoverZoom::reset()
 {
-    for (auto saved = m_saved.cbegin(); saved != m_saved.cend(); ++saved) {
-        stop(saved.key());
-        saved.key()->setGeometry(saved.value());
-    }
-    m_saved.clear();
+    const QHash<QWidget *, QRect> saved = std::exchange(m_saved, {});
+    for (auto box = saved.cbegin(); box != saved.cend(); ++box)
+        putBack(box.key(), box.value());
     const QPropertyAnimation *zoom = m_animations.value(m_panel);
     const bool zooming = zoom && zoom->state() == QAbstractAnimation::Running;
     if (m_panel && m_anchor && (m_pictureOpen || zooming)) {
@@ -112,6 +111,15 @@ void HoverZoom::setEnabled(bool enabled)
 bool HoverZoom::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize) {
+        // Placed by someone else: the place saved before it grew no longer holds.
+        if (auto *box = qobject_cast<QWidget *>(watched);
+            !m_puttingBack && m_saved.contains(box) && !isGrowing(box)) {
+            stop(box);
+            m_saved.remove(box);
+        }
+        return false;
+    }
     if (!m_enabled || (type != QEvent::Enter && type != QEvent::Leave))
         return false;
     const bool entering = type == QEvent::Enter;
@@ -144,10 +152,23 @@ void HoverZoom::enterBox(QWidget *box)
 
 void HoverZoom::leaveBox(QWidget *box)
 {
-    if (!m_saved.contains(box))
-        return;
+    if (m_saved.contains(box))
+        putBack(box, m_saved.take(box));
+}
+
+void HoverZoom::putBack(QWidget *box, const QRect &rect)
+{
     stop(box);
-    box->setGeometry(m_saved.take(box));
+    m_puttingBack = true;
+    box->setGeometry(rect);
+    m_puttingBack = false;
+}
+
+bool HoverZoom::isGrowing(QWidget *box) const
+{
+    const QPropertyAnimation *growth = m_animations.value(box);
+    return growth && growth->state() == QAbstractAnimation::Running &&
+           growth->currentValue().toRect() == box->geometry();
 }
 
 void HoverZoom::openPicture()

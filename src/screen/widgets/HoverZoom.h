@@ -7,6 +7,10 @@
 // and never past the parent's height; the picture never past its parent's size. Raising a box
 // therefore only raises it among its siblings; raising its ancestors would gain no room and would
 // bury the floating notices under the question page.
+//
+// A box that its window lays out anew while the pointer is over it (the page settling after it was
+// shown, a resize) stays where it is put and no longer counts as enlarged: putting back the place it
+// had before would undo the layout.
 #pragma once
 
 #include <QHash>
@@ -72,6 +76,10 @@ protected:
 private:
     void enterBox(QWidget *box);
     void leaveBox(QWidget *box);
+    // Puts a box back where it was before it grew.
+    void putBack(QWidget *box, const QRect &rect);
+    // Whether the box's latest move or resize is a step of its own growing.
+    bool isGrowing(QWidget *box) const;
     void openPicture();
     void closePicture();
     QRect anchorRect() const;
@@ -88,4 +96,5 @@ private:
     QPointer<QWidget> m_bar;
     bool m_pictureOpen = false;
     bool m_enabled = true;
+    bool m_puttingBack = false;
 };
