@@ -10,6 +10,8 @@
 #include "Folders.h"
 #include "TestLoader.h"
 
+#include <QProcess>
+
 const QString CrashCode = QStringLiteral("0A1B2C3D");
 const QString RecoveryStudent = QStringLiteral("ROSSI MARIO");
 const QString TimingMarker = QStringLiteral("dsa");
@@ -99,4 +101,36 @@ inline void runUntilTheCrash(TFormDom &w)
 {
     startReceived(w, CrashCode);
     runToTheCrashPoint(w);
+}
+
+// The seconds spent on each question by the run the crash tests compare against; runToTheCrashPoint
+// spends the first ones, 1 s into question 3.
+inline const QList<int> CrashRunSeconds{2, 3, 3, 1};
+
+// The answers file of that run taken to the end without a crash, in the window, for the Test under
+// code (already in the work folder).
+inline QByteArray answersOfUninterruptedRun(TFormDom &w, const QString &code)
+{
+    startReceived(w, code);
+    for (int seconds : CrashRunSeconds)
+        answerAfter(w, seconds);
+    return contentsOf(workFile(code, ".vqry"));
+}
+
+// Starts the crashing client (over the same data folder: XDG_DATA_HOME is inherited, with the
+// variables of environment) and kills it, as a crash would, once it is at the crash point. False
+// when it never got there or did not go down.
+inline bool
+crashClientAtTheCrashPoint(const QString &program,
+                           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess client;
+    client.setProcessEnvironment(environment);
+    QByteArray said;
+    QObject::connect(&client, &QProcess::readyReadStandardOutput,
+                     [&] { said += client.readAllStandardOutput(); });
+    client.start(program, {});
+    const bool ready = QTest::qWaitFor([&] { return said.contains("ready\n"); }, 60000);
+    client.kill();
+    return client.waitForFinished(10000) && ready && client.exitStatus() == QProcess::CrashExit;
 }

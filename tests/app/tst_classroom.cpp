@@ -64,6 +64,14 @@ QByteArrayList protocolOf(QByteArrayList lines)
     return lines;
 }
 
+// The server's two answers to a request: refused, then granted.
+void addServerAnswers()
+{
+    QTest::addColumn<bool>("granted");
+    QTest::newRow("refused") << false;
+    QTest::newRow("granted") << true;
+}
+
 } // namespace
 
 class ClassroomTest : public QObject
@@ -187,12 +195,7 @@ private Q_SLOTS:
 
     // Closing in the middle of a Test asks the server's leave: refused, the window stays with the
     // reason and a later close asks again; granted, it closes at once after DISCONN.
-    void closingDuringATest_data()
-    {
-        QTest::addColumn<bool>("granted");
-        QTest::newRow("refused") << false;
-        QTest::newRow("granted") << true;
-    }
+    void closingDuringATest_data() { addServerAnswers(); }
     void closingDuringATest()
     {
         QFETCH(bool, granted);
@@ -224,12 +227,7 @@ private Q_SLOTS:
 
     // Clearing the work folder, asked of the server: granted, and confirmed, it is emptied; refused,
     // nothing is touched.
-    void clearingTheWorkFiles_data()
-    {
-        QTest::addColumn<bool>("granted");
-        QTest::newRow("refused") << false;
-        QTest::newRow("granted") << true;
-    }
+    void clearingTheWorkFiles_data() { addServerAnswers(); }
     void clearingTheWorkFiles()
     {
         QFETCH(bool, granted);
@@ -284,25 +282,13 @@ private Q_SLOTS:
 
         // The reference: the same answers given without a crash, in a Test of another code.
         const QString reference = QStringLiteral("0A1B2C3E");
-        TFormDom &first = startClient();
         writeFile(workFile(reference, ".vqty"), WriteTestFile(*timedTest()));
-        startReceived(first, reference);
-        for (int seconds : {2, 3, 3, 1})
-            answerAfter(first, seconds);
-        const QByteArray uninterrupted = contentsOf(workFile(reference, ".vqry"));
+        const QByteArray uninterrupted = answersOfUninterruptedRun(startClient(), reference);
 
         f->window.reset();
-        QProcess client; // the same data folder: XDG_DATA_HOME is inherited
-        QByteArray said;
-        connect(&client, &QProcess::readyReadStandardOutput, this,
-                [&] { said += client.readAllStandardOutput(); });
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VQ_CRASH_FROM_SERVER"), QStringLiteral("1"));
-        client.setProcessEnvironment(environment);
-        client.start(QStringLiteral(CRASHING_CLIENT), {});
-        QTRY_VERIFY_WITH_TIMEOUT(said.contains("ready\n"), 60000);
-        client.kill();
-        QVERIFY(client.waitForFinished(10000));
+        QVERIFY(crashClientAtTheCrashPoint(QStringLiteral(CRASHING_CLIENT), environment));
 
         TFormDom &w = startClient();
         w.TimerDomanda.setInterval(3600 * 1000); // the clock ticks only when answerAfter says

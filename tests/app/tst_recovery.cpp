@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -216,26 +215,12 @@ private Q_SLOTS:
         const QString reference = QStringLiteral("0A1B2C3E");
         putFiles(reference, Files::TestOnly);
         putFiles(Code, Files::TestOnly);
-        // Seconds spent on questions 1 … 4 (as runUntilTheCrash spends them, 1 s into question 3).
-        const QList<int> seconds{2, 3, 3, 1};
-
         TFormDom &first = startWindow();
-        startReceived(first, reference);
-        for (int s : seconds)
-            answerAfter(first, s);
+        const QByteArray uninterrupted = answersOfUninterruptedRun(first, reference);
         QVERIFY(Client().TestClosed);
-        const QByteArray uninterrupted = contentsOf(workFile(reference, ".vqry"));
 
         f->window.reset();
-        QProcess client; // the same data folder: XDG_DATA_HOME is inherited
-        QByteArray said;
-        connect(&client, &QProcess::readyReadStandardOutput, this,
-                [&] { said += client.readAllStandardOutput(); });
-        client.start(QStringLiteral(CRASHING_CLIENT), {});
-        QTRY_VERIFY_WITH_TIMEOUT(said.contains("ready\n"), 60000);
-        client.kill();
-        QVERIFY(client.waitForFinished(10000));
-        QCOMPARE(client.exitStatus(), QProcess::CrashExit);
+        QVERIFY(crashClientAtTheCrashPoint(QStringLiteral(CRASHING_CLIENT)));
         QCOMPARE(contentsOf(workFile(Code, ".vqhy")), QByteArray("2000\n3000\n1000\n0\n"));
         AnswerFileHeader atCrash;
         {
@@ -275,8 +260,8 @@ private Q_SLOTS:
         QCOMPARE(s.States[3].ElapsedMs, 1000);
         QCOMPARE(s.States[3].LimitMs, 60000);
 
-        answerAfter(w, seconds[2] - 1);
-        answerAfter(w, seconds[3]);
+        answerAfter(w, CrashRunSeconds[2] - 1);
+        answerAfter(w, CrashRunSeconds[3]);
         QCOMPARE(delivery.count(), 1);
         QVERIFY(f->ui().PanelEsitoInvio->isVisible());
         const QByteArray recovered = contentsOf(workFile(Code, ".vqry"));

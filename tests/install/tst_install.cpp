@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Package"}, output), output.constData());
         QCOMPARE(output.trimmed(), QByteArray("veltclient"));
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Depends"}, output), output.constData());
-        QVERIFY2(output.contains("libqt6widgets6"), output.constData()); // found by dpkg-shlibdeps
+        QVERIFY2(output.contains("libqt6widgets6"), output.constData());       // found by dpkg-shlibdeps
         for (const char *loaded : {"libqt6svg6", "gstreamer1.0-plugins-good"}) // plugins, never linked
             QVERIFY2(output.contains(loaded), output.constData());
         QVERIFY2(run("dpkg-deb", {"--contents", deb}, output), output.constData());
