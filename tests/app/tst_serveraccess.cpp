@@ -125,6 +125,32 @@ private Q_SLOTS:
         QCOMPARE(f->ui().LabelChangeIP->property("styleName").toString(), QStringLiteral("labeldisabstyle"));
     }
 
+    // The address labels of the tools menu change style with the mode, yet keep the menu's size;
+    // in remote mode they read as unusable, as their buttons are.
+    void toolsMenuLabelsMatchTheMenu_data()
+    {
+        QTest::addColumn<int>("remoteMode");
+        QTest::newRow("local") << 0;
+        QTest::newRow("remote") << 1;
+    }
+    void toolsMenuLabelsMatchTheMenu()
+    {
+        QFETCH(int, remoteMode);
+        TFormDom &w = f->start();
+        Client().RemoteMode = quint8(remoteMode);
+        Client().ServerIP = QStringLiteral("127.0.0.1");
+        w.LaunchConnThread();
+        auto &ui = f->ui();
+        const QColor usable = ui.LabelRiinvia->palette().color(QPalette::WindowText);
+        for (QLabel *label : {ui.LabelChangeIP, ui.LabelQRScan}) {
+            label->ensurePolished();
+            QCOMPARE(label->font().pointSizeF(), ui.LabelRiinvia->font().pointSizeF());
+            QCOMPARE(label->palette().color(QPalette::WindowText) == usable ||
+                         label->palette().color(QPalette::WindowText) == Qt::white,
+                     remoteMode == 0);
+        }
+    }
+
     void testRequest_data()
     {
         QTest::addColumn<bool>("answered");
