@@ -163,12 +163,19 @@ void TFormDom::relayoutQuestion()
     placePicturePanel();
 }
 
-// Labels that act as the button beside them: a click on an enabled label runs the same handler.
-void TFormDom::makeClickable(QWidget *widget, void (TFormDom::*handler)())
+// A picture or label that acts on a click, while it is enabled.
+void TFormDom::makeClickable(QWidget *widget, std::function<void()> action)
 {
     widget->setCursor(Qt::PointingHandCursor);
     widget->installEventFilter(this);
-    m_clickable.emplace_back(widget, handler);
+    m_clickable.emplace_back(widget, std::move(action));
+}
+
+// A label beside its button clicks it, so it acts exactly when the button does (a disabled button
+// ignores the click).
+void TFormDom::labelActsAs(QWidget *label, QAbstractButton *button)
+{
+    makeClickable(label, [button] { button->click(); });
 }
 
 bool TFormDom::eventFilter(QObject *watched, QEvent *event)
@@ -191,9 +198,9 @@ bool TFormDom::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        for (const auto &[widget, handler] : m_clickable)
+        for (const auto &[widget, action] : m_clickable)
             if (widget == watched && widget->isEnabled()) {
-                (this->*handler)();
+                action();
                 return true;
             }
     return QWidget::eventFilter(watched, event);

@@ -37,6 +37,7 @@ namespace Ui {
 class TFormDom;
 }
 class HtmlText;
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -243,7 +244,8 @@ private:
     // The teacher lists of the client state follow the profiles the window keeps.
     void publishTeachers();
     void setMinimumToScreen();
-    void makeClickable(QWidget *widget, void (TFormDom::*handler)());
+    void makeClickable(QWidget *widget, std::function<void()> action);
+    void labelActsAs(QWidget *label, QAbstractButton *button);
     void connectTestScreen();
     void ensureTestScreen();
     void makeTestBars();
@@ -324,7 +326,7 @@ private:
     bool m_runOver = false; // the Test was scored: nothing on it can change any more
     int m_openMessages = 0; // messages about the question on screen not yet answered
     HoverZoom *m_zoom = nullptr;
-    std::vector<std::pair<QWidget *, void (TFormDom::*)()>> m_clickable;
+    std::vector<std::pair<QWidget *, std::function<void()>>> m_clickable;
     UpdateSettings m_updateSettings = BuildUpdateSettings();
     std::function<bool(const QString &)> m_openPackage;
     std::function<std::unique_ptr<FrameSource>()> m_makeFrameSource = MakeCameraFrameSource;

@@ -106,8 +106,13 @@ void TFormDom::ensureWelcomePanel()
     connect(ui->ButtonQRScan, &QAbstractButton::clicked, this, &TFormDom::ButtonQRScanClick);
     connect(ui->ButtonClearFiles, &QAbstractButton::clicked, this, &TFormDom::ButtonClearFilesClick);
     connect(ui->ButtonRiinvia, &QAbstractButton::clicked, this, &TFormDom::ButtonRiinviaClick);
-    makeClickable(ui->LabelInfo, &TFormDom::ButtonInfoWelClick);
-    makeClickable(ui->LabelChangeIP, &TFormDom::ButtonChangeLocalIPClick);
+    const std::pair<QWidget *, QAbstractButton *> labelled[] = {{ui->LabelInfo, ui->ButtonInfoWel},
+                                                                {ui->LabelRiinvia, ui->ButtonRiinvia},
+                                                                {ui->LabelChangeIP, ui->ButtonChangeLocalIP},
+                                                                {ui->LabelQRScan, ui->ButtonQRScan},
+                                                                {ui->LabelClearFiles, ui->ButtonClearFiles}};
+    for (const auto &[label, button] : labelled)
+        labelActsAs(label, button);
     showWelcomeTexts();
 }
 
@@ -218,7 +223,7 @@ void TFormDom::ensureNoticePanels()
     ui->AniIndicatorServer->hide();
     connect(ui->ButtonChiudi, &QPushButton::clicked, this, &TFormDom::Chiudi);
     connect(ui->ButtonChiudiInfo, &QAbstractButton::clicked, this, &TFormDom::ButtonChiudiInfoClick);
-    makeClickable(ui->ImageBrand, &TFormDom::ImageBrandClick);
+    makeClickable(ui->ImageBrand, [this] { ImageBrandClick(); });
     for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
         connect(b, &QAbstractButton::clicked, this,
                 [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });

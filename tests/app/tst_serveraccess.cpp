@@ -151,6 +151,33 @@ private Q_SLOTS:
         }
     }
 
+    // Each label of the tools menu acts as the button beside it, and only when that button does:
+    // while connected the address cannot be changed from its label either.
+    void toolsMenuLabelsActAsTheirButtons()
+    {
+        TFormDom &w = f->start();
+        Client().ServerIP = QStringLiteral("127.0.0.1");
+        w.LaunchConnThread();
+        auto &ui = f->ui();
+        QTest::mouseClick(ui.LabelChangeIP, Qt::LeftButton); // connecting: the address may change
+        QCOMPARE(f->dialogs.inputTitles, QStringList{TxtIPPromptTitle});
+        QTest::mouseClick(ui.LabelRiinvia, Qt::LeftButton); // not until connected
+        QVERIFY(f->dialogs.messages.isEmpty());
+
+        w.AggiornaLabel(true, false);
+        QTest::mouseClick(ui.LabelChangeIP, Qt::LeftButton);
+        QTest::mouseClick(ui.LabelQRScan, Qt::LeftButton);
+        QCOMPARE(f->dialogs.inputTitles.size(), 1);
+        QVERIFY(!ui.PanelQRCode || !ui.PanelQRCode->isVisible());
+        QSignalSpy clearing(&w, &TFormDom::clearFilesRequested);
+        QTest::mouseClick(ui.LabelClearFiles, Qt::LeftButton);
+        QCOMPARE(clearing.count(), 1);
+        f->dialogs.answerMessage(Dialogs::Cancel);
+        QTest::mouseClick(ui.LabelRiinvia, Qt::LeftButton);
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QCOMPARE(f->dialogs.messages.first().text, TxtResendIntro);
+    }
+
     void testRequest_data()
     {
         QTest::addColumn<bool>("answered");
