@@ -105,10 +105,12 @@ class ClassroomTest : public QObject
     }
 
     QString clientId() const { return Client().ClientId; }
-    QByteArray storedAnswers(const QString &code) const
+    // Where teacher-sim keeps this client's answers of the Test under the code, and what it keeps.
+    QString storedAnswersPath(const QString &code) const
     {
-        return contentsOf(m_stored->filePath(clientId() + QLatin1Char('-') + code + QStringLiteral(".vqry")));
+        return m_stored->filePath(clientId() + QLatin1Char('-') + code + QStringLiteral(".vqry"));
     }
+    QByteArray storedAnswers(const QString &code) const { return contentsOf(storedAnswersPath(code)); }
 
     // Answers the questions on screen correctly, one after the other, count of them.
     void answerQuestions(int count)
@@ -209,8 +211,7 @@ private Q_SLOTS:
         w.close();
         if (granted) {
             QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), NetworkWaitMs);
-            QTRY_COMPARE(linesFrom(*m_sim, clientId()).mid(linesFrom(*m_sim, clientId()).size() - 2),
-                         (QByteArrayList{"STOP", "DISCONN"}));
+            QTRY_COMPARE(linesFrom(*m_sim, clientId()).last(2), (QByteArrayList{"STOP", "DISCONN"}));
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.size(), 1, NetworkWaitMs);
@@ -307,8 +308,7 @@ private Q_SLOTS:
         QCOMPARE(linesFrom(*m_sim, clientId(), "READYTEST"),
                  (QByteArrayList{"READYTEST#ROSSI MARIO#0", "READYTEST#ROSSI MARIO#50"}));
 
-        QVERIFY(QFile::remove(
-            m_stored->filePath(clientId() + QLatin1Char('-') + CrashCode + QStringLiteral(".vqry"))));
+        QVERIFY(QFile::remove(storedAnswersPath(CrashCode)));
         TFormDom &later = startClient();
         accessLocalServer(later, f->dialogs);
         QVERIFY(!QTest::currentTestFailed());
