@@ -11,6 +11,10 @@
         <source>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</source>
         <translation>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</translation>
     </message>
+    <message id="TxtCloseWhileSending">
+        <source>The answers are being sent to the SERVER: wait for the outcome, then close the application.</source>
+        <translation>The answers are being sent to the SERVER: wait for the outcome, then close the application.</translation>
+    </message>
     <message id="TxtAlreadyRunning">
         <source>Veltro Quizmark CLIENT is already running.</source>
         <translation>Veltro Quizmark CLIENT is already running.</translation>
@@ -150,6 +154,10 @@ Check the Internet connection of this computer</translation>
     <message id="TxtAnswersSent">
         <source>Answers sent correctly to the SERVER.</source>
         <translation>Answers sent correctly to the SERVER.</translation>
+    </message>
+    <message id="TxtAnswersFingerprint">
+        <source>Receipt of the answers sent: %s</source>
+        <translation>Receipt of the answers sent: %s</translation>
     </message>
     <message id="TxtTestAlreadyDone">
         <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</source>

@@ -11,6 +11,10 @@
         <source>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</source>
         <translation>Si è verificato un errore nella procedura disconnessione. Questa postazione è ora disconnessa ma la notifica non è stata inviata al server.</translation>
     </message>
+    <message id="TxtCloseWhileSending">
+        <source>The answers are being sent to the SERVER: wait for the outcome, then close the application.</source>
+        <translation>Le risposte sono in fase di invio al SERVER: attendere l'esito, poi chiudere il programma.</translation>
+    </message>
     <message id="TxtAlreadyRunning">
         <source>Veltro Quizmark CLIENT is already running.</source>
         <translation>Veltro Quizmark CLIENT è già in esecuzione.</translation>
@@ -152,6 +156,10 @@ Controllare la connessione a Internet di questo computer.</translation>
     <message id="TxtAnswersSent">
         <source>Answers sent correctly to the SERVER.</source>
         <translation>Risposte correttamente inviate al SERVER.</translation>
+    </message>
+    <message id="TxtAnswersFingerprint">
+        <source>Receipt of the answers sent: %s</source>
+        <translation>Ricevuta delle risposte inviate: %s</translation>
     </message>
     <message id="TxtTestAlreadyDone">
         <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</source>

@@ -11,6 +11,10 @@
         <source>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</source>
         <translation>Foi verificado um erro ao desconectar. Esta estação de trabalho foi desconectada mas não será enviada a notificação ao server.</translation>
     </message>
+    <message id="TxtCloseWhileSending">
+        <source>The answers are being sent to the SERVER: wait for the outcome, then close the application.</source>
+        <translation>As respostas estão sendo enviadas ao SERVER: aguarde o resultado e depois feche o programa.</translation>
+    </message>
     <message id="TxtAlreadyRunning">
         <source>Veltro Quizmark CLIENT is already running.</source>
         <translation>Veltro Quizmark CLIENT já está em execução.</translation>
@@ -151,6 +155,10 @@ Verifique a conexão com a Internet deste computador.</translation>
     <message id="TxtAnswersSent">
         <source>Answers sent correctly to the SERVER.</source>
         <translation>Respostas enviadas corretamente ao SERVER.</translation>
+    </message>
+    <message id="TxtAnswersFingerprint">
+        <source>Receipt of the answers sent: %s</source>
+        <translation>Recibo das respostas enviadas: %s</translation>
     </message>
     <message id="TxtTestAlreadyDone">
         <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</source>

@@ -42,6 +42,7 @@ void WireServerLink(TFormDom &window, ServerLink &link)
         if (KeepAliveDue(Client().NoServerSession, *testReceived))
             askFor(*l, opKeepAlive);
     });
+    QObject::connect(&window, &TFormDom::testRequestCancelRequested, l, [l] { l->cancelTestRequest(); });
     QObject::connect(l, &ServerLink::connectionShown, &window, &TFormDom::ShowConnectionResult);
     QObject::connect(l, &ServerLink::attemptShown, &window, &TFormDom::ShowConnectAttempt);
     QObject::connect(l, &ServerLink::testNotice, &window, &TFormDom::ShowTestNotice);

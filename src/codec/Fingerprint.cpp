@@ -3,17 +3,15 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-namespace {
-QString grouped(const QByteArray &digest)
+QString FingerprintOfDigest(const QByteArray &sha256)
 {
-    const QString hex = QString::fromLatin1(digest.left(4).toHex().toUpper());
+    const QString hex = QString::fromLatin1(sha256.left(4).toHex().toUpper());
     return hex.left(4) + QLatin1Char(' ') + hex.mid(4);
 }
-} // namespace
 
 QString FingerprintOf(const QByteArray &bytes)
 {
-    return grouped(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    return FingerprintOfDigest(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
 }
 
 QString FileFingerprint(const QString &path)
@@ -24,5 +22,5 @@ QString FileFingerprint(const QString &path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file) || file.error() != QFileDevice::NoError)
         return {};
-    return grouped(hash.result());
+    return FingerprintOfDigest(hash.result());
 }

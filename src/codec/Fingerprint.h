@@ -9,5 +9,8 @@
 
 QString FingerprintOf(const QByteArray &bytes);
 
+// The fingerprint of bytes whose SHA-256 digest was taken as they went by.
+QString FingerprintOfDigest(const QByteArray &sha256);
+
 // The fingerprint of a whole file, read in pieces; empty when the file cannot be read.
 QString FileFingerprint(const QString &path);

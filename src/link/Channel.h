@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 
 enum class ReadStatus { Ok, TimedOut, Failed };
@@ -34,8 +35,21 @@ public:
     // The clock the time limits of the reads are kept by, in milliseconds.
     virtual qint64 clockMs() const;
 
+    // Every line the client writes starts a new exchange: whatever was received and not read by then
+    // answers nothing the client will ask, so it is dropped first (dropStale).
     bool writeLine(const QString &text, LineEncoding encoding);
     bool writeBytes(const QByteArray &bytes);
+    // Drops what has arrived and was not read, without waiting, and logs the lines it drops. When the
+    // drop ends inside a line, the rest of that line is dropped as it arrives.
+    void dropStale();
+
+    // The limits of the operation under way: no read waits past deadlineMs (by clockMs; negative: none),
+    // and a read ends at once, failed, when the cancel flag is set (nullptr: none).
+    void setDeadline(qint64 deadlineMs) { m_deadlineMs = deadlineMs; }
+    void setCancelFlag(const std::atomic_bool *cancel) { m_cancel = cancel; }
+    // The deadline has passed or the operation was cancelled: reads fail at once.
+    bool limitReached() const;
+    bool cancelled() const { return m_cancel && *m_cancel; }
 
     // One line, waiting at most timeoutMs for it. A line over MaxLineLength bytes, or a connection
     // that ended, is a failure; the rest of an over-long line is skipped by the reads that follow.
@@ -53,10 +67,16 @@ protected:
     virtual void closeConnection() = 0;
     void openSettled();
 
+    // How long a read asked to wait waitMs may wait under the operation's deadline.
+    int boundedWait(int waitMs) const;
+
 private:
     ReadStatus dropOverlongRest(int timeoutMs);
+    ReadStatus receiveBounded(QByteArray &buffer, int waitMs);
 
     QByteArray m_received;
     bool m_skippingLine = false; // inside the rest of an over-long line
     std::function<void()> m_openSettled;
+    qint64 m_deadlineMs = -1;
+    const std::atomic_bool *m_cancel = nullptr;
 };

@@ -66,6 +66,8 @@ struct LinkResult {
     bool StopGranted = false;
     bool ClearGranted = false;
     bool ReadFailed = false; // a reply could not be read: the connection ended or sent a line too long
+    bool LinkDown = false;   // the connection is not usable any more: it ended, or was closed by the client
+    bool Cancelled = false;  // a Test request given up because the window is closing
     int ConnectAttempt = 0;  // sending answers: the attempt about to start (1 or 2)
     quint8 ProgressPercent = 0;
     // Test request.
@@ -74,6 +76,8 @@ struct LinkResult {
     QString TestFilePath;
     QString AnswersFilePath;
     QString TimesFilePath;
+    // Sending answers: the fingerprint of the bytes sent (see Fingerprint.h).
+    QString Fingerprint;
     std::shared_ptr<const ReceivedTest> Test; // set when the Test loaded
 };
 

@@ -50,9 +50,25 @@ void LinkWorker::runReady()
     scheduleNext();
 }
 
+void LinkWorker::finishCancel()
+{
+    for (Pending &p : m_pending) {
+        if (p.Run->operation() != opRequestTest)
+            continue;
+        LinkResult cancelled;
+        cancelled.Operation = opRequestTest;
+        cancelled.Cancelled = true;
+        p.Run.reset();
+        Q_EMIT operationFinished(cancelled);
+    }
+    std::erase_if(m_pending, [](const Pending &p) { return !p.Run; });
+    m_cancelRequest = false;
+}
+
 void LinkWorker::runStep(Pending &pending)
 {
     Channel &c = channel();
+    c.setCancelFlag(pending.Run->operation() == opRequestTest ? &m_cancelRequest : nullptr);
     switch (pending.Run->step(c, m_events)) {
     case StepOutcome::Finished: {
         const std::unique_ptr<OperationRun> done = std::move(pending.Run);

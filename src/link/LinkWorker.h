@@ -27,6 +27,11 @@ public:
     ~LinkWorker() override;
 
     void ask(LinkOperation operation, const LinkSnapshot &snapshot);
+    // Set from any thread: a Test request under way ends at its next read, as cancelled.
+    std::atomic_bool &cancelFlag() { return m_cancelRequest; }
+    // Run on the link thread once the cancel flag was set: a Test request not yet started ends as
+    // cancelled too, and the flag is cleared for the requests asked later.
+    void finishCancel();
 
 Q_SIGNALS:
     void connectionShown(const LinkResult &result);
@@ -54,4 +59,5 @@ private:
     LinkEvents m_events;
     QTimer m_wake{this}; // a child, so it moves to the link thread with the worker
     bool m_runQueued = false;
+    std::atomic_bool m_cancelRequest{false};
 };

@@ -24,13 +24,22 @@ bool MemoryChannel::send(const QByteArray &bytes, Sent kind)
     return true;
 }
 
+bool MemoryChannel::takeArrived(QByteArray &buffer, int waitMs)
+{
+    if (m_pieces.isEmpty() || m_pieces.first().afterWritten > m_written.size() ||
+        m_pieces.first().atMs > m_elapsedMs + waitMs)
+        return false;
+    const Piece piece = m_pieces.takeFirst();
+    m_elapsedMs = qMax(m_elapsedMs, piece.atMs);
+    buffer += piece.bytes;
+    return true;
+}
+
 ReadStatus MemoryChannel::receive(QByteArray &buffer, int waitMs)
 {
-    if (!m_pieces.isEmpty() && m_open) {
-        buffer += m_pieces.takeFirst();
+    if (m_open && takeArrived(buffer, waitMs))
         return ReadStatus::Ok;
-    }
-    if (m_closing)
+    if (m_closing && m_pieces.isEmpty())
         m_open = false;
     if (!m_open)
         return ReadStatus::Failed;

@@ -1,7 +1,8 @@
 // A connection to a server that lives in memory, for tests: the server is a function that answers every
 // line the client writes by queueing pieces of bytes. Each piece arrives whole in one receive, so a test
-// decides exactly how lines are split across reads. Nothing really waits: a read that finds nothing
-// queued times out at once and adds its time limit to elapsedMs.
+// decides exactly how lines are split across reads. Nothing really waits: time is simulated. A read that
+// finds nothing arriving within its limit times out at once and adds its limit to elapsedMs; a piece
+// that arrives later in simulated time moves the clock to its arrival. Pieces arrive in the order queued.
 #pragma once
 
 #include "Channel.h"
@@ -18,10 +19,19 @@ public:
     // The next count openings fail.
     void setRefusedOpens(int count) { m_refusedOpens = count; }
 
-    // The server's side.
-    void serverSend(const QByteArray &piece) { m_pieces.append(piece); }
+    // The server's side: a piece that arrives now, once the clock reaches atMs, or once the client has
+    // written writtenBytes bytes in all (a reply that needs the whole of what the client sends).
+    void serverSend(const QByteArray &piece) { m_pieces.append({piece, 0, 0}); }
+    void serverSendAt(qint64 atMs, const QByteArray &piece) { m_pieces.append({piece, atMs, 0}); }
+    void serverSendAfter(qint64 writtenBytes, const QByteArray &piece)
+    {
+        m_pieces.append({piece, 0, writtenBytes});
+    }
     // The server closes once the client has read what was queued.
     void serverClose() { m_closing = true; }
+
+    // Time passes with nothing read (the student reading a message, say).
+    void advance(qint64 ms) { m_elapsedMs += ms; }
 
     // What the client did.
     const QByteArray &written() const { return m_written; }
@@ -40,8 +50,16 @@ protected:
     void closeConnection() override;
 
 private:
+    struct Piece {
+        QByteArray bytes;
+        qint64 atMs = 0;
+        qint64 afterWritten = 0;
+    };
+    // The first queued piece when it has arrived within waitMs, the clock moved to its arrival.
+    bool takeArrived(QByteArray &buffer, int waitMs);
+
     Server m_server;
-    QList<QByteArray> m_pieces;
+    QList<Piece> m_pieces;
     QByteArray m_written;
     QList<QByteArray> m_lines;
     bool m_open = false;

@@ -1,9 +1,32 @@
 #include "Operations.h"
 
 #include "Fields.h"
+#include "Fingerprint.h"
 #include "RunRules.h"
 #include "TestRequest.h"
 #include "Transport.h"
+
+namespace {
+// The overall bound of each operation, from its first step; negative: none.
+int limitOf(LinkOperation operation)
+{
+    switch (operation) {
+    case opConnect:
+        return -1;
+    case opRequestTest:
+        return TestReplyLimitMs;
+    case opSendAnswers:
+        return DeliveryLimitMs;
+    default:
+        return ExchangeLimitMs;
+    }
+}
+
+const QString TestAvailableWord = QStringLiteral("TESTDISP");
+
+// The phases of connecting.
+enum { Start, Open, Greet, Show, Poll, Polled };
+} // namespace
 
 OperationRun::OperationRun(LinkOperation operation, LinkSnapshot snapshot) : m_snapshot(std::move(snapshot))
 {
@@ -22,8 +45,25 @@ QString OperationRun::readyLine()
                    QString::number(m_result.ProgressPercent)});
 }
 
+void OperationRun::startClock(const Channel &channel)
+{
+    if (m_started)
+        return;
+    m_started = true;
+    const int limit = limitOf(m_result.Operation);
+    m_deadlineMs = limit < 0 ? -1 : channel.clockMs() + limit;
+}
+
+void OperationRun::sendAlone(Channel &channel, const QString &line)
+{
+    m_result.Sent = SendLine(channel, line);
+    m_result.LinkDown = !m_result.Sent;
+}
+
 StepOutcome OperationRun::step(Channel &channel, const LinkEvents &events)
 {
+    startClock(channel);
+    channel.setDeadline(m_deadlineMs);
     LinkResult &r = m_result;
     switch (r.Operation) {
     case opConnect:
@@ -36,26 +76,27 @@ StepOutcome OperationRun::step(Channel &channel, const LinkEvents &events)
     case opClearFiles:
         return stepClearFiles(channel);
     case opRestartTest:
-        SendLine(channel, readyLine());
+        sendAlone(channel, readyLine());
         return StepOutcome::Finished;
     case opStop:
         return stepStop(channel);
     case opProgress:
         r.ProgressPercent = quint8(ProgressPercent(m_snapshot.ClosedCount, m_snapshot.QuestionCount));
-        SendLine(channel, lineOf({QStringLiteral("ALIVE"), QString::number(r.ProgressPercent)}));
+        sendAlone(channel, lineOf({QStringLiteral("ALIVE"), QString::number(r.ProgressPercent)}));
         return StepOutcome::Finished;
     case opKeepAlive:
-        SendLine(channel, lineOf({QStringLiteral("STILLALIVE")}));
+        sendAlone(channel, lineOf({QStringLiteral("STILLALIVE")}));
         return StepOutcome::Finished;
     }
     return StepOutcome::Finished;
 }
 
 // Connects again every second for as long as it takes, then asks every second whether a Test is ready.
+// A connection counts once the server has answered the greeting; one that ends while polling is opened
+// again, the window told meanwhile that the workstation is not connected.
 StepOutcome OperationRun::stepConnect(Channel &channel, const LinkEvents &events)
 {
     LinkResult &r = m_result;
-    enum { Start, Open, Greet, Show, Poll, Polled };
     switch (m_phase) {
     case Start:
         channel.close();
@@ -69,7 +110,9 @@ StepOutcome OperationRun::stepConnect(Channel &channel, const LinkEvents &events
         if (channel.isOpening())
             return StepOutcome::AwaitOpen;
         r.ConnResult = GreetServer(channel, m_snapshot.ClientId);
-        r.Connected = channel.isOpen();
+        r.Connected = channel.isOpen() && r.ConnResult != ResultCannotConnect;
+        if (!r.Connected)
+            channel.close();
         m_phase = r.Connected ? Show : Open;
         return StepOutcome::Pause;
     case Show:
@@ -79,11 +122,15 @@ StepOutcome OperationRun::stepConnect(Channel &channel, const LinkEvents &events
         if (r.TestReady)
             return StepOutcome::Finished;
         [[fallthrough]];
-    case Poll:
+    case Poll: {
         r.Sent = SendLine(channel, lineOf({QStringLiteral("ASKIFREADYTEST")}));
-        r.TestReady = ReadReplyLine(channel) == QLatin1String("TESTDISP");
+        const Reply reply = r.Sent ? AwaitOneOf(channel, {TestAvailableWord}, ReplyReadMs) : Reply{{}, true};
+        if (reply.Failed)
+            return lostWhilePolling(channel, events);
+        r.TestReady = !reply.Line.isEmpty();
         m_phase = Polled;
         return StepOutcome::Pause;
+    }
     default: // Polled
         if (r.TestReady)
             return StepOutcome::Finished;
@@ -92,27 +139,39 @@ StepOutcome OperationRun::stepConnect(Channel &channel, const LinkEvents &events
     }
 }
 
+StepOutcome OperationRun::lostWhilePolling(Channel &channel, const LinkEvents &events)
+{
+    LinkResult &r = m_result;
+    channel.close();
+    r.Connected = false;
+    r.TestReady = false;
+    if (events.connectionShown)
+        events.connectionShown(r);
+    m_phase = Open;
+    return StepOutcome::Pause;
+}
+
 // A new connection, at most two attempts a second apart, then the answers file and its receipt.
 StepOutcome OperationRun::stepSendAnswers(Channel &channel, const LinkEvents &events)
 {
     LinkResult &r = m_result;
-    enum { Start, Attempt, Greet };
+    enum { Begin, Attempt, Greeting };
     switch (m_phase) {
-    case Start:
+    case Begin:
         channel.close();
         r.Connected = false;
         r.ConnectAttempt = 1;
         [[fallthrough]];
     case Attempt:
-        if (!r.Connected && r.ConnectAttempt < 3) {
+        if (!r.Connected && r.ConnectAttempt < 3 && !channel.limitReached()) {
             if (events.attemptShown)
                 events.attemptShown(r.ConnectAttempt);
             channel.open(m_snapshot.ServerIP, m_snapshot.ServerPort);
-            m_phase = Greet;
+            m_phase = Greeting;
             return StepOutcome::AwaitOpen;
         }
         break;
-    default: // Greet
+    default: // Greeting
         if (channel.isOpening())
             return StepOutcome::AwaitOpen;
         r.ConnResult = GreetServer(channel, m_snapshot.ClientId);
@@ -123,36 +182,52 @@ StepOutcome OperationRun::stepSendAnswers(Channel &channel, const LinkEvents &ev
     }
     QString sent;
     if (r.Connected) {
+        QByteArray digest;
         sent = SendFileToServer(channel, m_snapshot.ClientId, m_snapshot.TestCode, QStringLiteral("SENDANSW"),
-                                m_snapshot.AnswersFilePath);
-        if (sent == ResultOk)
-            r.Reply = WaitReply(channel, QStringLiteral("TESTDISP"), 2);
+                                m_snapshot.AnswersFilePath, &digest);
+        if (sent == ResultOk) {
+            r.Fingerprint = FingerprintOfDigest(digest);
+            const Reply receipt =
+                AwaitOneOf(channel, {QStringLiteral("RECANSW"), QStringLiteral("ERROR")}, ReceiptLimitMs);
+            r.Reply = receipt.Line;
+            r.ReadFailed = receipt.Failed;
+        }
     }
     r.Sent = r.Connected && sent == ResultOk && r.Reply == QLatin1String("RECANSW");
+    r.LinkDown = !channel.isOpen();
     return StepOutcome::Finished;
 }
 
+// Leave to close is asked only while a Test runs. A server that cannot be asked (the line cannot be
+// written, or the connection ends while waiting) is gone: nobody is left to refuse, so the close goes
+// ahead, reported as a farewell that could not be said.
 StepOutcome OperationRun::stepStop(Channel &channel)
 {
     LinkResult &r = m_result;
     r.StopGranted = true;
     if (m_snapshot.CurrentQuestion != 0 && !m_snapshot.TestClosed) {
-        const Reply reply = SendAndWaitReply(channel, lineOf({QStringLiteral("STOP")}), QString(), 2);
+        const Reply reply = SendAndWaitReply(channel, lineOf({QStringLiteral("STOP")}), TestAvailableWord, 0,
+                                             LeaveReplyLimitMs);
         r.Reply = reply.Line;
         r.ReadFailed = reply.Failed;
-        r.StopGranted = !reply.Failed && reply.Line == QLatin1String("STOP");
+        r.LinkDown = !channel.isOpen();
+        r.StopGranted = r.LinkDown || (!reply.Failed && reply.Line == QLatin1String("STOP"));
     }
     if (r.StopGranted && m_snapshot.LinkConnected)
-        r.ConnResult = DisconnectFromServer(channel, m_snapshot.ClientId);
+        r.ConnResult =
+            r.LinkDown ? ResultAlreadyDisconnected : DisconnectFromServer(channel, m_snapshot.ClientId);
+    r.LinkDown = r.LinkDown || !channel.isOpen();
     return StepOutcome::Finished;
 }
 
 StepOutcome OperationRun::stepClearFiles(Channel &channel)
 {
     LinkResult &r = m_result;
-    const Reply reply = SendAndWaitReply(channel, lineOf({QStringLiteral("CLEAR")}), QString(), 2);
+    const Reply reply =
+        SendAndWaitReply(channel, lineOf({QStringLiteral("CLEAR")}), TestAvailableWord, 0, LeaveReplyLimitMs);
     r.Reply = reply.Line;
     r.ReadFailed = reply.Failed;
     r.ClearGranted = !reply.Failed && reply.Line == QLatin1String("CLEAR");
+    r.LinkDown = !channel.isOpen();
     return StepOutcome::Finished;
 }

@@ -37,3 +37,11 @@ void ServerLink::ask(LinkOperation operation, const LinkSnapshot &snapshot)
     QMetaObject::invokeMethod(
         worker, [worker, operation, snapshot] { worker->ask(operation, snapshot); }, Qt::QueuedConnection);
 }
+
+void ServerLink::cancelTestRequest()
+{
+    LinkWorker *worker = m_worker;
+    worker->cancelFlag() = true;
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->finishCancel(); }, Qt::QueuedConnection);
+}

@@ -27,6 +27,9 @@ public:
     ~ServerLink() override;
 
     void ask(LinkOperation operation, const LinkSnapshot &snapshot);
+    // The window is closing while a Test request is under way: the request ends at its next read (or
+    // before it starts) and finishes with Cancelled, unless it has finished already.
+    void cancelTestRequest();
 
 Q_SIGNALS:
     // opConnect, once connected: show the connection (Connected, TestReady).

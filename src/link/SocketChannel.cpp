@@ -69,9 +69,10 @@ ReadStatus SocketChannel::receive(QByteArray &buffer, int waitMs)
     while (m_socket.bytesAvailable() == 0) {
         if (!isOpen() || m_stop)
             return ReadStatus::Failed;
-        if (deadline.hasExpired())
-            return ReadStatus::TimedOut;
+        // Even a wait of 0 looks once at what the system has received.
         m_socket.waitForReadyRead(int(qMin<qint64>(SliceMs, deadline.remainingTime())));
+        if (m_socket.bytesAvailable() == 0 && deadline.hasExpired())
+            return ReadStatus::TimedOut;
     }
     buffer.append(m_socket.read(ReadPiece));
     return ReadStatus::Ok;

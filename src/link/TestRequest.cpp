@@ -33,11 +33,15 @@ qint64 TestSizeOf(const QString &text)
 
 namespace {
 
-// Ends the request with an ERROR line to the server and a notice to the student.
+// Ends the request with an ERROR line to the server and a notice to the student; when the rest of the
+// stream cannot be read as lines any more, the connection is closed too.
 void refuse(Channel &channel, const LinkSnapshot &snapshot, LinkResult &result, const QString &text,
-            TestNotice notice, const LinkEvents &events)
+            TestNotice notice, const LinkEvents &events, bool closeAfter)
 {
     result.Sent = SendLine(channel, JoinFields(snapshot.ClientId, {QStringLiteral("ERROR"), text}));
+    if (closeAfter)
+        channel.close();
+    result.LinkDown = !channel.isOpen();
     result.Notice = notice;
     if (events.noticeShown)
         events.noticeShown(result);
@@ -51,6 +55,22 @@ void setPaths(const LinkSnapshot &snapshot, LinkResult &result, const QString &c
     result.TimesFilePath = snapshot.WorkFolder + code + QStringLiteral(".vqhy");
 }
 
+// The reply's fields, once it proves a whole reply: its size and its code (upper case, as a typed code
+// is, so the files it names can be recovered by it).
+struct TestOffer {
+    qint64 Size = -1;
+    QString Code;
+};
+
+TestOffer offerOf(const QString &line)
+{
+    QStringList fields;
+    SplitFields(line, fields);
+    if (fields.size() < 3 || !IsTestCode(fields[2]))
+        return {};
+    return {TestSizeOf(fields[1]), fields[2].toUpper()};
+}
+
 } // namespace
 
 void RequestTest(Channel &channel, const LinkSnapshot &snapshot, LinkResult &result, const QString &readyLine,
@@ -59,34 +79,44 @@ void RequestTest(Channel &channel, const LinkSnapshot &snapshot, LinkResult &res
     const Reply reply = SendAndWaitReply(channel, JoinFields(snapshot.ClientId, {QStringLiteral("ASKTEST")}),
                                          QStringLiteral("TESTDISP"), 0, TestReplyLimitMs);
     result.ReadFailed = reply.Failed;
-    QStringList fields;
-    SplitFields(reply.Line, fields);
-    const qint64 size = fields.size() >= 3 ? TestSizeOf(fields[1]) : -1;
-    const bool named = fields.size() >= 3 && IsTestCode(fields[2]);
-    if (size < 0 || !named) {
-        if (size > 0)
-            DiscardBytes(channel, size); // a valid count announces bytes that would pass for replies
-        refuse(channel, snapshot, result, snapshot.TestNotReceivedText, TestNotice::ReceiveError, events);
+    if (channel.cancelled()) {
+        result.Cancelled = true;
         return;
     }
-    setPaths(snapshot, result, fields[2]);
+    const TestOffer offer = offerOf(reply.Line);
+    if (offer.Size < 0) {
+        refuse(channel, snapshot, result, snapshot.TestNotReceivedText, TestNotice::ReceiveError, events,
+               true);
+        return;
+    }
+    setPaths(snapshot, result, offer.Code);
+    channel.setDeadline(channel.clockMs() + TestTransferBaseMs +
+                        offer.Size * 1000 / TestTransferBytesPerSecond);
     if (QFile::exists(result.AnswersFilePath)) {
-        DiscardBytes(channel, size);
+        if (!DiscardBytes(channel, offer.Size))
+            channel.close();
+        result.LinkDown = !channel.isOpen();
         result.Notice = TestNotice::AlreadyPerformed;
         if (events.noticeShown)
             events.noticeShown(result);
         return;
     }
-    QFile::remove(result.TestFilePath);
-    if (ReceiveFileFromServer(channel, size, result.TestFilePath) != ResultOk) {
-        refuse(channel, snapshot, result, snapshot.TestNotReceivedText, TestNotice::ReceiveError, events);
+    if (ReceiveFileFromServer(channel, offer.Size, result.TestFilePath) != ResultOk) {
+        if (channel.cancelled()) {
+            result.Cancelled = true;
+            return;
+        }
+        refuse(channel, snapshot, result, snapshot.TestNotReceivedText, TestNotice::ReceiveError, events,
+               true);
         return;
     }
     auto test = std::make_shared<ReceivedTest>();
     if (!LoadTest(result.TestFilePath, snapshot.StudentName, test->Model, test->Answers, test->States)) {
-        refuse(channel, snapshot, result, snapshot.TestNotReadableText, TestNotice::WrongFormat, events);
+        refuse(channel, snapshot, result, snapshot.TestNotReadableText, TestNotice::WrongFormat, events,
+               false);
         return;
     }
     result.Test = std::move(test);
     result.Sent = SendLine(channel, readyLine);
+    result.LinkDown = !result.Sent;
 }

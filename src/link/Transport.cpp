@@ -2,6 +2,7 @@
 
 #include "Fields.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -75,7 +76,7 @@ Reply SendAndWaitReply(Channel &channel, const QString &line, const QString &ski
 }
 
 QString SendFileToServer(Channel &channel, const QString &clientId, const QString &testCode,
-                         const QString &word, const QString &path)
+                         const QString &word, const QString &path, QByteArray *sha256)
 {
     QFile file(path);
     if (!file.exists())
@@ -88,15 +89,39 @@ QString SendFileToServer(Channel &channel, const QString &clientId, const QStrin
         return ResultCannotSend;
     QByteArray count(4, Qt::Uninitialized);
     qToBigEndian(quint32(size), count.data());
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (size == 0)
+        channel.dropStale();
     if (!channel.writeBytes(count))
         return ResultCannotSend;
     for (qint64 left = size; left > 0;) {
         const QByteArray piece = file.read(qMin(left, FilePiece));
-        if (piece.isEmpty() || !channel.writeBytes(piece))
+        if (piece.isEmpty())
             return ResultCannotSend;
         left -= piece.size();
+        if (left == 0)
+            channel.dropStale();
+        digest.addData(piece);
+        if (!channel.writeBytes(piece))
+            return ResultCannotSend;
     }
+    if (sha256)
+        *sha256 = digest.result();
     return ResultOk;
+}
+
+Reply AwaitOneOf(Channel &channel, const QStringList &words, int limitMs)
+{
+    const qint64 end = channel.clockMs() + limitMs;
+    while (channel.clockMs() < end) {
+        const LineRead read = channel.readLine(int(end - channel.clockMs()));
+        if (read.Status == ReadStatus::Failed && (!channel.isOpen() || channel.cancelled()))
+            return {{}, true};
+        const QString line = TrimLine(read.Text);
+        if (words.contains(line))
+            return {line, false};
+    }
+    return {};
 }
 
 QString ReceiveFileFromServer(Channel &channel, qint64 byteCount, const QString &path)

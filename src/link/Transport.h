@@ -22,6 +22,8 @@ inline const QString ResultCannotSend = QStringLiteral("Impossibile inviare il f
 inline constexpr int ReplyReadMs = 500;
 inline constexpr int GreetingReplyLimitMs = 30000;
 inline constexpr int FileStallLimitMs = 30000;
+// A loaded teacher's machine may take a while to store the answers file before it answers.
+inline constexpr int ReceiptLimitMs = 10000;
 // The largest byte count the 4-byte count of a sent file can carry.
 inline constexpr qint64 MaxSentFileSize = 0x7fffffff;
 
@@ -55,8 +57,14 @@ Reply SendAndWaitReply(Channel &channel, const QString &line, const QString &ski
                        int limitMs = 0);
 
 // ClientId#word#testCode#size (ASCII), the size as a 4-byte big-endian count, then the file's bytes.
+// Whatever arrived before the file's last bytes go out cannot be the server's answer to it, so it is
+// dropped first. sha256, when given, receives the digest of the bytes as sent.
 QString SendFileToServer(Channel &channel, const QString &clientId, const QString &testCode,
-                         const QString &word, const QString &path);
+                         const QString &word, const QString &path, QByteArray *sha256 = nullptr);
+
+// Lines are read until one of the words comes, for at most limitMs; any other line (TESTDISP, a stray
+// or garbled one) answers nothing here and is skipped. The Line is the word, or empty.
+Reply AwaitOneOf(Channel &channel, const QStringList &words, int limitMs);
 
 // Exactly byteCount bytes into a temporary file beside path, renamed to path once all arrived; on
 // any failure nothing is left at path or beside it. A file already at path is replaced.

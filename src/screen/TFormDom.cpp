@@ -15,11 +15,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-bool CloseNeedsServerRelease(bool connected, bool stopAccepted, bool noServerSession)
-{
-    return connected && !stopAccepted && !noServerSession;
-}
-
 TFormDom::TFormDom(Dialogs &dialogs, QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFormDom>()), m_dialogs(dialogs)
 {
@@ -253,13 +248,10 @@ void TFormDom::FormShow()
 
 void TFormDom::closeEvent(QCloseEvent *event)
 {
-    const ClientState &c = Client();
-    if (CloseNeedsServerRelease(c.LinkConnected, c.StopAccepted, c.NoServerSession)) {
+    if (mayCloseNow())
+        event->accept();
+    else
         event->ignore();
-        Q_EMIT serverStopRequested();
-        return;
-    }
-    event->accept();
 }
 
 void TFormDom::Chiudi()
@@ -269,7 +261,30 @@ void TFormDom::Chiudi()
 
 void TFormDom::ButtonMobileChiudiClick()
 {
+    mayCloseNow();
+}
+
+// Asks the server's leave, gives up a pending Test request or tells the student what the window waits
+// for; never more than one request for leave at a time.
+bool TFormDom::mayCloseNow()
+{
     const ClientState &c = Client();
-    if (CloseNeedsServerRelease(c.LinkConnected, c.StopAccepted, c.NoServerSession))
+    switch (m_classroom.closeStep(!c.NoServerSession, c.StopAccepted)) {
+    case CloseStep::CloseNow:
+        return true;
+    case CloseStep::AskLeave:
+        m_classroom.leaveAsked();
         Q_EMIT serverStopRequested();
+        break;
+    case CloseStep::CancelRequest:
+        m_closeWanted = true;
+        Q_EMIT testRequestCancelRequested();
+        break;
+    case CloseStep::WaitForDelivery:
+        m_dialogs.show(Dialogs::Kind::Information, TxtCloseWhileSending);
+        break;
+    case CloseStep::AlreadyAsking:
+        break;
+    }
+    return false;
 }

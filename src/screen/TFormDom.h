@@ -17,6 +17,7 @@
 //   TFormDomRecovery.cpp  recovering a Test by its code: start, finish, perform again, resend
 #pragma once
 
+#include "ClassroomState.h"
 #include "Dialogs.h"
 #include "FormulaPictures.h"
 #include "FrameSource.h"
@@ -105,6 +106,8 @@ public:
     // notice that ended a Test request, and the end of every operation.
     void AggiornaLabel(bool connected, bool ready);
     void ShowConnectionResult(const LinkResult &result);
+    // Where the workstation stands with the server: every button of the server and every close asks it.
+    const ClassroomState &classroom() const { return m_classroom; }
     void ShowConnectAttempt(int attempt);
     void ShowTestNotice(const LinkResult &result);
     void DoDialogAction(const LinkResult &result);
@@ -157,7 +160,7 @@ public:
     // Sends the answers once more (after a failed delivery).
     void ButtonInviaClick();
     // Completes the sending panel when the delivery has ended.
-    void ShowDeliveryOutcome(bool sent);
+    void ShowDeliveryOutcome(bool sent, const QString &fingerprint = QString());
     void MostraValutazione();
 
     // The update (Control+8): refused while connected; disabled while a check runs.
@@ -215,6 +218,9 @@ Q_SIGNALS:
     void connectionRequested();
     void remoteLookupRequested(const QString &teacherCode);
     void testRequested();
+    // The window is closing while the Test request is under way: the request is given up, and the
+    // server link reports it ended (Cancelled) unless it finished first.
+    void testRequestCancelRequested();
     void clearFilesRequested();
     // The application leaves the foreground or ends: the camera, when scanning, must be switched off.
     void applicationLeaving();
@@ -237,6 +243,15 @@ private:
     void paintQRScanLabel();
     void stopWaitIndicator();
     void endStop(const LinkResult &result);
+    // The session's state shown on the welcome screen's buttons and kept in the client state.
+    void showSessionButtons();
+    // The connection is gone: the status line says so and, before a Test, it is opened again.
+    void linkGone();
+    void endTestRequest(const LinkResult &result);
+    // The answers go to the server (again).
+    void requestDelivery();
+    // What closing takes now (see CloseStep); true when the window may close at once.
+    bool mayCloseNow();
     void switchCameraOff();
     void endQRScan(Dialogs::Kind kind, const QString &text);
     void setUpIdentity();
@@ -333,7 +348,6 @@ private:
     std::unique_ptr<FrameSource> m_frameSource; // made on the first scan
     QrScanner m_qrScanner;
     bool m_qrScanning = false; // frames and results count only while the panel scans
+    ClassroomState m_classroom;
+    bool m_closeWanted = false; // a close waits for the Test request to end
 };
-
-// Whether closing the window must wait for the server to release the workstation.
-bool CloseNeedsServerRelease(bool connected, bool stopAccepted, bool noServerSession);

@@ -90,17 +90,29 @@ void TFormDom::LaunchConnThread()
         FillPlaceholders(TxtConnectingTo, {c.ClientId, c.ServerIP + QLatin1Char(':') + c.ServerPort}));
     ui->AniIndicatorWaitUpd->setEnabled(true);
     ui->AniIndicatorWaitUpd->show();
+    m_classroom.connecting();
+    showSessionButtons();
     Q_EMIT connectionRequested();
 }
 
+// One request at a time: the button is off while one is under way, and a name typed after the link
+// went (the dialog answered late) asks for nothing.
 void TFormDom::ButtonRichiediClick()
 {
-    AskStudentName([this] { Q_EMIT testRequested(); });
+    if (!m_classroom.requestAllowed())
+        return;
+    AskStudentName([this] {
+        if (!m_classroom.requestStarted())
+            return;
+        showSessionButtons();
+        Q_EMIT testRequested();
+    });
 }
 
 void TFormDom::ButtonClearFilesClick()
 {
-    Q_EMIT clearFilesRequested();
+    if (m_classroom.toolsAllowed())
+        Q_EMIT clearFilesRequested();
 }
 
 // The QR label reads as usable exactly when its button is.

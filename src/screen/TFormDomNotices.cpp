@@ -123,19 +123,28 @@ void TFormDom::ButtonInviaClick()
     ShowControlliEsito();
     ui->ProgressBarRiinvio->setValue(ui->ProgressBarRiinvio->minimum());
     ui->ProgressBarRiinvio->show();
+    requestDelivery();
+}
+
+void TFormDom::requestDelivery()
+{
+    m_classroom.deliveryStarted();
     Q_EMIT answersDeliveryRequested();
 }
 
 // The delivery is over: either the server has the answers, or the student is told the code that lets
 // the teacher collect them, and may try again.
-void TFormDom::ShowDeliveryOutcome(bool sent)
+// A delivery the server took shows the fingerprint of what was sent, for the teacher to compare.
+void TFormDom::ShowDeliveryOutcome(bool sent, const QString &fingerprint)
 {
     ensureNoticePanels();
     setTextColour(ui->LabelEsitoInvio, sent ? SentWhite : NotSentYellow);
     ui->ButtonChiudi->show();
     ui->ButtonInvia->setVisible(!sent);
-    ui->LabelEsitoInvio->setText(sent ? TxtAnswersSent
-                                      : FillPlaceholders(TxtAnswersSavedLocally, {Client().TestCode}));
+    QString outcome = sent ? TxtAnswersSent : FillPlaceholders(TxtAnswersSavedLocally, {Client().TestCode});
+    if (sent && !fingerprint.isEmpty())
+        outcome += QLatin1Char('\n') + FillPlaceholders(TxtAnswersFingerprint, {fingerprint});
+    ui->LabelEsitoInvio->setText(outcome);
     ui->AniIndicatorServer->hide();
     ui->AniIndicatorServer->setEnabled(false);
     ui->ProgressBarRiinvio->hide();

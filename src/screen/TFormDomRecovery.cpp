@@ -106,7 +106,7 @@ void TFormDom::resendAnswers()
     s.Result = EvaluateTest(s.Model, s.States, s.Answers);
     MostraValutazione(); // the result panel, when shown, is this Test's
     ShowControlliEsito();
-    Q_EMIT answersDeliveryRequested();
+    requestDelivery();
 }
 
 void TFormDom::finishTest()

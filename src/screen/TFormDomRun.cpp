@@ -186,7 +186,7 @@ void TFormDom::endTest()
         return;
     }
     ShowControlliEsito();
-    Q_EMIT answersDeliveryRequested();
+    requestDelivery();
 }
 
 bool TFormDom::saveAnswers()

@@ -13,6 +13,8 @@
 #include "Texts.h"
 #include "Transport.h"
 
+#include <utility>
+
 namespace {
 // The connection pictures: not connected, then local and remote access once connected.
 QString connectionPicture(bool connected, bool remote)
@@ -37,28 +39,51 @@ void TFormDom::AggiornaLabel(bool connected, bool ready)
 {
     ensureWelcomePanel();
     ClientState &c = Client();
-    c.LinkConnected = connected ? 1 : 0;
-    if (connected)
-        ui->LabelFixWaitConn->setText(
-            FillPlaceholders(TxtConnectedTo, {c.ClientId, c.ServerIP + QLatin1Char(':') + c.ServerPort}));
+    m_classroom.connectionShown(connected, ready);
+    const QString server = c.ServerIP + QLatin1Char(':') + c.ServerPort;
+    ui->LabelFixWaitConn->setText(
+        FillPlaceholders(connected ? TxtConnectedTo : TxtConnectingTo, {c.ClientId, server}));
     ui->LabelFixInfo->setText(ConnectionText(connected));
-    ui->ButtonRichiedi->setEnabled(ready);
-    for (QWidget *w : {static_cast<QWidget *>(ui->ButtonChangeLocalIP),
-                       static_cast<QWidget *>(ui->ButtonQRScan), static_cast<QWidget *>(ui->ButtonProva)})
-        w->setEnabled(!connected);
-    ui->ButtonClearFiles->setEnabled(connected);
-    ui->ButtonRiinvia->setEnabled(connected);
-    paintQRScanLabel();
+    showSessionButtons();
     SetPictureWhenShown(ui->TMSFMXImageConnect, PictureFile(connectionPicture(connected, c.RemoteMode)));
     if (ui->ImageConn)
         SetPictureWhenShown(ui->ImageConn,
                             PictureFile(connected ? QStringLiteral("CONN") : QStringLiteral("DISCONN")));
 }
 
+void TFormDom::showSessionButtons()
+{
+    Client().LinkConnected = m_classroom.linkUp() ? 1 : 0;
+    if (!ui->ButtonRichiedi) // the welcome screen is made with the first connection
+        return;
+    const bool connected = m_classroom.linkUp();
+    ui->ButtonRichiedi->setEnabled(m_classroom.requestAllowed());
+    for (QWidget *w : {static_cast<QWidget *>(ui->ButtonChangeLocalIP),
+                       static_cast<QWidget *>(ui->ButtonQRScan), static_cast<QWidget *>(ui->ButtonProva)})
+        w->setEnabled(!connected);
+    ui->ButtonClearFiles->setEnabled(m_classroom.toolsAllowed());
+    ui->ButtonRiinvia->setEnabled(m_classroom.toolsAllowed());
+    paintQRScanLabel();
+}
+
 void TFormDom::ShowConnectionResult(const LinkResult &result)
 {
     Client().NoServerSession = 0;
     AggiornaLabel(result.Connected, result.TestReady);
+    if (!result.Connected) { // the link opens it again: meanwhile the student sees it is waiting
+        ui->AniIndicatorWaitUpd->setEnabled(true);
+        ui->AniIndicatorWaitUpd->show();
+    }
+}
+
+void TFormDom::linkGone()
+{
+    if (!m_classroom.linkLost()) {
+        showSessionButtons(); // a Test runs or is over: its answers are kept here meanwhile
+        return;
+    }
+    AggiornaLabel(false, false);
+    LaunchConnThread();
 }
 
 void TFormDom::ShowConnectAttempt(int attempt)
@@ -72,14 +97,13 @@ void TFormDom::ShowTestNotice(const LinkResult &result)
     keepTestFiles(Client(), result);
     ensureWelcomePanel();
     stopWaitIndicator();
+    endTestRequest(result);
     switch (result.Notice) {
     case TestNotice::WrongFormat:
         m_dialogs.show(Dialogs::Kind::Error, TxtTestFormatWrong);
-        ui->ButtonRichiedi->setEnabled(true);
         break;
     case TestNotice::ReceiveError:
         m_dialogs.show(Dialogs::Kind::Error, TxtTestReceiveError);
-        ui->ButtonRichiedi->setEnabled(true);
         break;
     case TestNotice::AlreadyPerformed:
         m_dialogs.show(Dialogs::Kind::Warning, TxtTestAlreadyDone);
@@ -96,27 +120,48 @@ void TFormDom::stopWaitIndicator()
     ui->AniIndicatorWaitUpd->hide();
 }
 
+// A Test request ended: with the Test, which starts now, or without (a notice, a cancel, a link that
+// went). A close asked meanwhile is decided again once the outcome is on screen.
+void TFormDom::endTestRequest(const LinkResult &result)
+{
+    const bool asked = m_classroom.phase() == ClassroomPhase::Requesting;
+    if (result.LinkDown)
+        linkGone();
+    if (asked && result.Test) {
+        ClientState &c = Client();
+        keepTestFiles(c, result);
+        c.ProgressPercent = result.ProgressPercent;
+        TestSession &s = Session();
+        s.Model = result.Test->Model;
+        s.Answers = result.Test->Answers;
+        s.States = result.Test->States;
+        m_classroom.requestEnded(true);
+        StartRun(1, true);
+    } else {
+        m_classroom.requestEnded(false);
+    }
+    showSessionButtons();
+    if (std::exchange(m_closeWanted, false))
+        close();
+}
+
 void TFormDom::DoDialogAction(const LinkResult &result)
 {
     stopWaitIndicator();
-    ClientState &c = Client();
+    if (result.Operation == opRequestTest) {
+        endTestRequest(result);
+        return;
+    }
+    if (result.LinkDown && result.Operation != opStop)
+        linkGone();
     switch (result.Operation) {
     case opConnect:
         ShowConnectionResult(result);
         break;
-    case opRequestTest:
-        keepTestFiles(c, result);
-        c.ProgressPercent = result.ProgressPercent;
-        if (result.Test) {
-            TestSession &s = Session();
-            s.Model = result.Test->Model;
-            s.Answers = result.Test->Answers;
-            s.States = result.Test->States;
-            StartRun(1, true);
-        }
-        break;
     case opSendAnswers:
-        ShowDeliveryOutcome(result.Sent);
+        m_classroom.deliveryEnded(!result.LinkDown);
+        showSessionButtons();
+        ShowDeliveryOutcome(result.Sent, result.Fingerprint);
         break;
     case opClearFiles:
         if (result.ClearGranted)
@@ -125,11 +170,14 @@ void TFormDom::DoDialogAction(const LinkResult &result)
             m_dialogs.show(Dialogs::Kind::Warning, TxtClearNotEnabled);
         break;
     case opRestartTest:
+        m_classroom.testRunning();
+        showSessionButtons();
         RestartAccepted();
         break;
     case opStop:
         endStop(result);
         break;
+    case opRequestTest:
     case opProgress:
     case opKeepAlive:
         break;
@@ -140,6 +188,9 @@ void TFormDom::DoDialogAction(const LinkResult &result)
 // reply that could not be read, leaves it open with the reason.
 void TFormDom::endStop(const LinkResult &result)
 {
+    m_classroom.leaveAnswered();
+    if (result.LinkDown)
+        m_classroom.linkLost();
     Client().StopAccepted = result.StopGranted ? 1 : 0;
     if (!result.StopGranted) {
         m_dialogs.show(Dialogs::Kind::Warning, TxtCloseNotAllowed);

@@ -3,19 +3,13 @@
 // in order, and the answers files it stored. The whole road of a Test, the server's leave to close,
 // clearing the work files, a delivery that waits for a server that went away, a Test finished after
 // the client crashed and sent again by its code, and remote access through the lookup service.
+#include "ClassroomHarness.h"
 #include "LocalRoad.h"
-#include "RecoveryRun.h"
-#include "WindowFixture.h"
 
-#include "../teachersim/SimHarness.h"
-
-#include "LinkWiring.h"
 #include "Placeholders.h"
 #include "RemoteAccess.h"
 #include "RemoteLookup.h"
-#include "ServerLink.h"
 #include "TestWriter.h"
-#include "Texts.h"
 
 #include <QDir>
 #include <QProcess>
@@ -24,45 +18,6 @@
 namespace {
 
 constexpr quint16 LocalPort = 6573;
-const QString ExampleTest = QStringLiteral(EXAMPLES_DIR "/prova_en.vqty");
-const QString ExampleCode = QStringLiteral("5E6F7A8B");
-constexpr int NetworkWaitMs = 15000;
-
-// What the client with the id sent, in order, each line without its id: the RECV lines teacher-sim
-// printed for it (only those starting with the word, when one is given).
-QByteArrayList linesFrom(const SimProcess &sim, const QString &clientId, const QByteArray &word = {})
-{
-    QByteArrayList sent;
-    const QByteArray prefix = clientId.toUtf8() + '#';
-    for (const PrintedLine &line : sim.lines()) {
-        const QByteArrayList parts = line.text.split(' ');
-        const QByteArray text = line.text.mid(line.text.indexOf(prefix) + prefix.size());
-        if (parts.value(0) == "RECV" && parts.value(2).startsWith(prefix) && text.startsWith(word))
-            sent << text;
-    }
-    return sent;
-}
-
-// The times at which teacher-sim printed the client's lines that start with the word.
-QList<qint64> timesOf(const SimProcess &sim, const QString &clientId, const QByteArray &word)
-{
-    QList<qint64> times;
-    const QByteArray text = ' ' + clientId.toUtf8() + '#' + word;
-    for (const PrintedLine &line : sim.lines()) {
-        if (line.text.startsWith("RECV ") && line.text.contains(text))
-            times << line.atMs;
-    }
-    return times;
-}
-
-// The lines without the keep-alives, and repeated polls as one: how many of each there are depends on
-// timing.
-QByteArrayList protocolOf(QByteArrayList lines)
-{
-    lines.removeAll("STILLALIVE");
-    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-    return lines;
-}
 
 // The server's two answers to a request: refused, then granted.
 void addServerAnswers()
@@ -74,91 +29,25 @@ void addServerAnswers()
 
 } // namespace
 
-class ClassroomTest : public QObject
+class ClassroomTest : public QObject, private ClassroomHarness
 {
     Q_OBJECT
 
-    std::unique_ptr<WindowFixture> f;
-    std::unique_ptr<ServerLink> m_link;
-    std::unique_ptr<SimProcess> m_sim;
-    std::unique_ptr<QTemporaryDir> m_stored; // where teacher-sim keeps the answers it receives
-
-    // teacher-sim on the port, handing out the Test under the code after 1.5 s (so the client polls).
-    void startServer(const QString &test, const QString &code, QStringList options = {},
-                     quint16 port = LocalPort)
+    void startLocalServer(const QString &test, const QString &code, const QStringList &options = {})
     {
-        m_sim = std::make_unique<SimProcess>();
-        options << QStringLiteral("--test") << test << QStringLiteral("--code") << code
-                << QStringLiteral("--answers") << m_stored->path() << QStringLiteral("--testdisp-after")
-                << QStringLiteral("1.5");
-        QVERIFY2(m_sim->start(options, port), "teacher-sim did not start");
-    }
-
-    // The client started (again) over the data folder, with a link of its own, as a new process has.
-    TFormDom &startClient()
-    {
-        f->window.reset();
-        m_link = std::make_unique<ServerLink>();
-        TFormDom &w = f->start();
-        WireServerLink(w, *m_link);
-        return w;
-    }
-
-    QString clientId() const { return Client().ClientId; }
-    // Where teacher-sim keeps this client's answers of the Test under the code, and what it keeps.
-    QString storedAnswersPath(const QString &code) const
-    {
-        return m_stored->filePath(clientId() + QLatin1Char('-') + code + QStringLiteral(".vqry"));
-    }
-    QByteArray storedAnswers(const QString &code) const { return contentsOf(storedAnswersPath(code)); }
-
-    // Answers the questions on screen correctly, one after the other, count of them.
-    void answerQuestions(int count)
-    {
-        RunDriver drive(*f->window);
-        for (int i = 0; i < count; ++i) {
-            drive.answerCorrectly();
-            drive.close(0);
-        }
-    }
-
-    void waitForDelivery()
-    {
-        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelEsitoInvio->text(), TxtAnswersSent, NetworkWaitMs);
-        QVERIFY(!f->ui().ButtonInvia->isVisible());
-    }
-
-    // The recovery as a student goes through it: the introduction, the code, the branch's question.
-    void recoverByCode(const QString &typed)
-    {
-        f->dialogs.answerMessage(Dialogs::Ok);
-        f->dialogs.answerInput(typed);
-        f->dialogs.answerMessage(Dialogs::Ok);
-        QTest::mouseClick(f->ui().ButtonRiinvia, Qt::LeftButton);
+        startServer(test, code, options, LocalPort);
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_stored = std::make_unique<QTemporaryDir>();
-        f = std::make_unique<WindowFixture>();
-    }
-    void cleanup()
-    {
-        if (QTest::currentTestFailed() && m_sim) // what the server saw explains most failures here
-            for (const PrintedLine &line : m_sim->lines())
-                qInfo("teacher-sim %6lld ms: %s", line.atMs, line.text.constData());
-        f.reset();
-        m_link.reset();
-        m_sim.reset();
-    }
+    void init() { setUpHarness(); }
+    void cleanup() { tearDownHarness(); }
 
     // The road the product exists for: connected, the Test received for the name typed, every
     // question reported, kept alive every 5 s, the answers delivered and the window closed with the
     // server's leave.
     void wholeRoadOfATest()
     {
-        startServer(ExampleTest, ExampleCode);
+        startLocalServer(ExampleTest, ExampleCode);
         TFormDom &w = startClient();
         accessLocalServer(w, f->dialogs);
         requestTestAs(w, f->dialogs, QStringLiteral("rossi àlvaro"));
@@ -201,7 +90,7 @@ private Q_SLOTS:
     void closingDuringATest()
     {
         QFETCH(bool, granted);
-        startServer(ExampleTest, ExampleCode, granted ? QStringList() : QStringList{"--deny-stop"});
+        startLocalServer(ExampleTest, ExampleCode, granted ? QStringList() : QStringList{"--deny-stop"});
         TFormDom &w = startClient();
         accessLocalServer(w, f->dialogs);
         requestTestAs(w, f->dialogs, QStringLiteral("rossi maria"));
@@ -232,7 +121,7 @@ private Q_SLOTS:
     void clearingTheWorkFiles()
     {
         QFETCH(bool, granted);
-        startServer(ExampleTest, ExampleCode, granted ? QStringList() : QStringList{"--deny-clear"});
+        startLocalServer(ExampleTest, ExampleCode, granted ? QStringList() : QStringList{"--deny-clear"});
         TFormDom &w = startClient();
         const QString earlier = workFile(QStringLiteral("0123ABCD"), ".vqry");
         writeFile(earlier, "an earlier Test's answers");
@@ -251,7 +140,7 @@ private Q_SLOTS:
     // and once the server is back the sending button delivers.
     void deliveryWaitsForTheServer()
     {
-        startServer(ExampleTest, ExampleCode);
+        startLocalServer(ExampleTest, ExampleCode);
         TFormDom &w = startClient();
         accessLocalServer(w, f->dialogs);
         requestTestAs(w, f->dialogs, QStringLiteral("rossi maria"));
@@ -264,7 +153,7 @@ private Q_SLOTS:
                                   FillPlaceholders(TxtAnswersSavedLocally, {ExampleCode}), NetworkWaitMs);
         QVERIFY(f->ui().ButtonInvia->isVisible());
 
-        startServer(ExampleTest, ExampleCode);
+        startLocalServer(ExampleTest, ExampleCode);
         QTest::mouseClick(f->ui().ButtonInvia, Qt::LeftButton);
         waitForDelivery();
         QCOMPARE(storedAnswers(ExampleCode), contentsOf(Client().AnswersFilePath));
@@ -279,7 +168,7 @@ private Q_SLOTS:
         QTemporaryDir served;
         const QString timed = served.filePath(QStringLiteral("timed.vqty"));
         writeFile(timed, WriteTestFile(*timedTest()));
-        startServer(timed, CrashCode);
+        startLocalServer(timed, CrashCode);
 
         // The reference: the same answers given without a crash, in a Test of another code.
         const QString reference = QStringLiteral("0A1B2C3E");

@@ -276,10 +276,13 @@ private Q_SLOTS:
     {
         TFormDom &w = f->start();
         QSignalSpy stop(&w, &TFormDom::serverStopRequested);
-        Client().LinkConnected = 1;
-        Client().NoServerSession = 0;
+        LinkResult connected;
+        connected.Connected = true;
+        w.ShowConnectionResult(connected);
         w.Chiudi();
         QVERIFY(w.isVisible());
+        QCOMPARE(stop.count(), 1);
+        w.Chiudi(); // the server is being asked already
         QCOMPARE(stop.count(), 1);
 
         Client().StopAccepted = 1;

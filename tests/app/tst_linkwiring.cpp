@@ -94,7 +94,12 @@ private Q_SLOTS:
         f->ui().ButtonRichiedi->click();
         QTRY_COMPARE(f->dialogs.messages.size(), 1);
         QCOMPARE(f->dialogs.messages.first().text, TxtTestReceiveError);
-        QVERIFY(f->ui().ButtonRichiedi->isEnabled()); // the student may ask again
+        // What followed the refused reply is never read: the connection is opened afresh, and then the
+        // student may ask again.
+        QVERIFY(!f->ui().ButtonRichiedi->isEnabled());
+        QTRY_VERIFY(f->ui().ButtonRichiedi->isEnabled());
+        const QByteArray id = Client().ClientId.toLatin1();
+        QCOMPARE(server.lines().count(id + "#CONN"), 2);
         QCOMPARE(Client().CurrentQuestion, quint8(0));
         QVERIFY(QDir(Client().WorkFolder)
                     .entryList({QStringLiteral("*.vqty")})
