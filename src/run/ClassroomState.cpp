@@ -30,8 +30,10 @@ bool ClassroomState::linkLost()
     m_linkUp = false;
     if (!beforeTest())
         return false;
+    const bool connectionDone =
+        m_phase == ClassroomPhase::TestAvailable || m_phase == ClassroomPhase::Requesting;
     m_phase = ClassroomPhase::Connecting;
-    return true;
+    return connectionDone;
 }
 
 bool ClassroomState::requestStarted()

@@ -33,9 +33,10 @@ public:
     void connecting();
     // The connection's state as opening or polling found it.
     void connectionShown(bool connected, bool testReady);
-    // An operation found the connection gone, or closed it. True when it is to be opened again now:
-    // before a Test runs; during and after one the answers are kept locally and the delivery connects
-    // by itself.
+    // An operation found the connection gone, or closed it. True when a new connection is to be asked
+    // for now: once a Test was available, and before it runs. While connecting the operation under way
+    // opens it again by itself; during and after a Test the answers are kept locally and the delivery
+    // connects by itself.
     bool linkLost();
     // The student asked for the Test; false (nothing changes) when no request may start now.
     bool requestStarted();

@@ -78,12 +78,13 @@ void TFormDom::ShowConnectionResult(const LinkResult &result)
 
 void TFormDom::linkGone()
 {
-    if (!m_classroom.linkLost()) {
+    const bool reopen = m_classroom.linkLost();
+    if (m_classroom.phase() == ClassroomPhase::Connecting)
+        AggiornaLabel(false, false);
+    else
         showSessionButtons(); // a Test runs or is over: its answers are kept here meanwhile
-        return;
-    }
-    AggiornaLabel(false, false);
-    LaunchConnThread();
+    if (reopen)
+        LaunchConnThread();
 }
 
 void TFormDom::ShowConnectAttempt(int attempt)

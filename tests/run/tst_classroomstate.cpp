@@ -131,9 +131,16 @@ void TestClassroomState::aSecondRequestIsRefused()
     QCOMPARE(s.phase(), ClassroomPhase::Running);
 }
 
+// A new connection is asked for only when none is under way: while connecting or polling, the
+// connection's own operation opens it again.
 void TestClassroomState::linkLostIsReopenedOnlyBeforeATest()
 {
-    for (const char *before : {"connecting connected", "connecting ready", "connecting ready request"}) {
+    for (const char *polling : {"connecting", "connecting connected"}) {
+        ClassroomState s = play(QString::fromLatin1(polling));
+        QVERIFY2(!s.linkLost(), polling);
+        QCOMPARE(s.phase(), ClassroomPhase::Connecting);
+    }
+    for (const char *before : {"connecting ready", "connecting ready request"}) {
         ClassroomState s = play(QString::fromLatin1(before));
         QVERIFY2(s.linkLost(), before);
         QCOMPARE(s.phase(), ClassroomPhase::Connecting);
