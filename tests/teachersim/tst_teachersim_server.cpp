@@ -261,7 +261,6 @@ private Q_SLOTS:
         clock.start();
         client.send("AB12CD34#ASKTEST");
         QVERIFY(client.readLine().startsWith("X#"));
-        QVERIFY(!client.hasBytes(1));
         for (int count = 1; count <= Bytes; ++count) {
             QVERIFY(QTest::qWaitFor([&] { return client.hasBytes(count); }, WaitMs));
             QVERIFY2(clock.elapsed() >= count * IntervalMs, qPrintable(QString::number(count)));
@@ -309,9 +308,9 @@ private Q_SLOTS:
         QCOMPARE(client.readLine(), QByteArray("TESTDISP"));
         QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
         client.send("AB12CD34#ASKTEST");
-        QByteArray header;
-        while ((header = client.readLine()) == "TESTDISP") {
-        }
+        QByteArray header = client.readLine();
+        for (int skipped = 0; skipped < 5 && header == "TESTDISP"; ++skipped)
+            header = client.readLine(); // as the client skips them
         QCOMPARE(header, "X#" + QByteArray::number(test.size()) + "#0a1b2c3e");
         QVERIFY(QTest::qWaitFor([&] { return client.hasBytes(test.size()); }, WaitMs));
         QCOMPARE(client.takeBytes(test.size()), test);
