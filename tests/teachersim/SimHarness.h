@@ -62,6 +62,7 @@ public:
     bool isClosed() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
 
     void send(const QByteArray &line) { m_socket.write(line + "\r\n"); }
+    void sendRaw(const QByteArray &bytes) { m_socket.write(bytes); }
     void sendAnswers(const QByteArray &clientId, const QByteArray &code, const QByteArray &bytes);
 
     bool hasLine() const { return m_received.contains('\n'); }

@@ -110,14 +110,22 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() >= 1500);
     }
 
+    void handsOutTheTestByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("upper case") << Code;
+        QTest::newRow("lower case, sent as given") << QByteArray("0a1b2c3d");
+    }
+
     void handsOutTheTestByteForByte()
     {
+        QFETCH(QByteArray, code);
         SimProcess sim;
         const QByteArray test = fileBytes(TestPath);
         SimClient client;
-        QVERIFY(startAndConnect(sim, client));
+        QVERIFY(startAndConnect(sim, client, {QStringLiteral("--code"), QString::fromLatin1(code)}));
         client.send("AB12CD34#ASKTEST");
-        QCOMPARE(client.readLine(), "X#" + QByteArray::number(test.size()) + '#' + Code);
+        QCOMPARE(client.readLine(), "X#" + QByteArray::number(test.size()) + '#' + code);
         QVERIFY(QTest::qWaitFor([&] { return client.hasBytes(test.size()); }, WaitMs));
         QCOMPARE(client.takeBytes(test.size() + 1), test);
     }
@@ -155,6 +163,157 @@ private Q_SLOTS:
         QVERIFY(storedFiles().isEmpty());
         client.send("AB12CD34#STOP");
         QCOMPARE(client.readLine(), QByteArray("STOP"));
+    }
+
+    // Each fault option reaches the wire: what the client receives, whether the connection is closed, and a
+    // FAULT line printed; no row stores anything.
+    void faultOptionsActOnTheWire_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QByteArray>("answers"); // sent after the lines, when not empty
+        QTest::addColumn<QByteArray>("received");
+        QTest::addColumn<bool>("closed");
+        const QByteArray test = fileBytes(TestPath);
+        const QByteArray size = QByteArray::number(test.size());
+        QTest::newRow("silent") << QStringList{QStringLiteral("--silent-after-greeting")}
+                                << QByteArray("AB12CD34#CONN\r\nAB12CD34#ASKTEST\r\n") << QByteArray()
+                                << QByteArray() << false;
+        QTest::newRow("refused") << QStringList{QStringLiteral("--refuse-connections")}
+                                 << QByteArray("AB12CD34#CONN\r\n") << QByteArray() << QByteArray() << true;
+        QTest::newRow("closed in the Test")
+            << QStringList{QStringLiteral("--close-in-test"), QStringLiteral("100")}
+            << QByteArray("AB12CD34#ASKTEST\r\nAB12CD34#STOP\r\n") << QByteArray()
+            << "X#" + size + '#' + Code + "\r\n" + test.left(100) << true;
+        QTest::newRow("closed in the answers")
+            << QStringList{QStringLiteral("--close-in-answers"), QStringLiteral("3")} << QByteArray()
+            << QByteArray("answers") << QByteArray() << true;
+        QTest::newRow("garbage") << QStringList{QStringLiteral("--garbage-lines"), QStringLiteral("1")}
+                                 << QByteArray("AB12CD34#STOP\r\n") << QByteArray()
+                                 << QByteArray("GARBAGE#1#ovpuyajiyskx\r\nSTOP\r\n") << false;
+        QTest::newRow("overlong line")
+            << QStringList{QStringLiteral("--overlong-line")} << QByteArray("AB12CD34#STOP\r\n")
+            << QByteArray() << "OVERLONG#" + QByteArray(19991, 'x') + "\r\nSTOP\r\n"
+            << false;
+        QTest::newRow("early RECANSW")
+            << QStringList{QStringLiteral("--early-recansw")} << QByteArray("AB12CD34#CONN\r\n")
+            << QByteArray("answers") << QByteArray("TESTDISP\r\nRECANSW\r\nERROR\r\n") << false;
+        QTest::newRow("bad Test size")
+            << QStringList{QStringLiteral("--bad-test-size"), QStringLiteral("1e3")}
+            << QByteArray("AB12CD34#ASKTEST\r\n") << QByteArray() << "X#1e3#" + Code + "\r\n" + test << false;
+    }
+
+    void faultOptionsActOnTheWire()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, lines);
+        QFETCH(QByteArray, answers);
+        QFETCH(QByteArray, received);
+        QFETCH(bool, closed);
+        SimProcess sim;
+        SimClient client;
+        QVERIFY(startAndConnect(sim, client, options));
+        client.sendRaw(lines);
+        if (!answers.isEmpty())
+            client.sendAnswers("AB12CD34", Code, answers);
+        QVERIFY(sim.printed("FAULT 127.0.0.1:"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return client.hasBytes(received.size()) && client.isClosed() == closed; }, WaitMs));
+        QCOMPARE(client.takeBytes(received.size() + 1), received);
+        QVERIFY(storedFiles().isEmpty());
+    }
+
+    // A held-back reply keeps its place: the one asked after it waits too, while other clients are served.
+    void heldBackReplyKeepsItsPlace()
+    {
+        constexpr qint64 LateMs = 1000;
+        SimProcess sim;
+        SimClient late;
+        QVERIFY(startAndConnect(sim, late, {QStringLiteral("--late-stop"), QString::number(LateMs)}));
+        QVERIFY(QTest::qWaitFor([&] { return late.isConnected(); }, WaitMs));
+        QElapsedTimer clock;
+        clock.start();
+        late.send("AB12CD34#STOP");
+        late.send("AB12CD34#CLEAR");
+        SimClient other;
+        other.connectTo(sim.port());
+        other.send("CD34AB12#CONN");
+        QCOMPARE(other.readLine(), QByteArray("TESTDISP"));
+        QVERIFY(!late.hasLine());
+        QCOMPARE(late.readLine(), QByteArray("STOP"));
+        const qint64 stopMs = clock.elapsed();
+        QVERIFY2(stopMs >= LateMs && stopMs < LateMs + 1500, qPrintable(QString::number(stopMs)));
+        QCOMPARE(late.readLine(), QByteArray("CLEAR"));
+    }
+
+    // One byte per interval, never faster, then the connection closes where the Test was cut.
+    void trickledTestArrivesByteByByte()
+    {
+        constexpr int IntervalMs = 25;
+        constexpr int Bytes = 40;
+        SimProcess sim;
+        SimClient client;
+        QVERIFY(startAndConnect(sim, client,
+                                {QStringLiteral("--trickle-test"), QString::number(IntervalMs),
+                                 QStringLiteral("--close-in-test"), QString::number(Bytes)}));
+        QVERIFY(QTest::qWaitFor([&] { return client.isConnected(); }, WaitMs));
+        QElapsedTimer clock;
+        clock.start();
+        client.send("AB12CD34#ASKTEST");
+        QVERIFY(client.readLine().startsWith("X#"));
+        for (int count = 1; count <= Bytes; ++count) {
+            QVERIFY(QTest::qWaitFor([&] { return client.hasBytes(count); }, WaitMs));
+            QVERIFY2(clock.elapsed() >= count * IntervalMs, qPrintable(QString::number(count)));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return client.isClosed(); }, WaitMs));
+        QCOMPARE(client.takeBytes(Bytes + 1), fileBytes(TestPath).left(Bytes));
+    }
+
+    // A trickle to a client that went away stops, and the server goes on serving the others.
+    void trickleStopsWhenTheClientGoes()
+    {
+        SimProcess sim;
+        auto leaving = std::make_unique<SimClient>();
+        QVERIFY(startAndConnect(sim, *leaving, {QStringLiteral("--trickle-test"), QStringLiteral("50")}));
+        leaving->send("AB12CD34#ASKTEST");
+        QVERIFY(leaving->readLine().startsWith("X#"));
+        QVERIFY(QTest::qWaitFor([&] { return leaving->hasBytes(2); }, WaitMs));
+        SimClient other;
+        other.connectTo(sim.port());
+        other.send("CD34AB12#CONN");
+        QCOMPARE(other.readLine(), QByteArray("TESTDISP"));
+        leaving.reset();
+        static const QRegularExpression unsent(
+            QStringLiteral("UNSENT \\S+ (\\d+) bytes: the connection is gone\\n"));
+        const qint64 left = sim.printedCapture(unsent).toLongLong();
+        QVERIFY2(left > 0 && left <= fileBytes(TestPath).size() - 2, qPrintable(QString::number(left)));
+        other.send("CD34AB12#STOP");
+        QCOMPARE(other.readLine(), QByteArray("STOP"));
+    }
+
+    void secondTestIsOfferedEverySecond()
+    {
+        SimProcess sim;
+        SimClient client;
+        QVERIFY(startAndConnect(sim, client, {QStringLiteral("--second-test"), QStringLiteral("0a1b2c3e")}));
+        const QByteArray test = fileBytes(TestPath);
+        client.send("AB12CD34#ASKTEST");
+        QCOMPARE(client.readLine(), "X#" + QByteArray::number(test.size()) + '#' + Code);
+        QVERIFY(QTest::qWaitFor([&] { return client.hasBytes(test.size()); }, WaitMs));
+        client.takeBytes(test.size());
+        client.send("AB12CD34#READYTEST#SURNAME NAME#0");
+        QCOMPARE(client.readLine(), QByteArray("TESTDISP"));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(client.readLine(), QByteArray("TESTDISP"));
+        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+        client.send("AB12CD34#ASKTEST");
+        QByteArray header = client.readLine();
+        for (int skipped = 0; skipped < 5 && header == "TESTDISP"; ++skipped)
+            header = client.readLine(); // as the client skips them
+        QCOMPARE(header, "X#" + QByteArray::number(test.size()) + "#0a1b2c3e");
+        QVERIFY(QTest::qWaitFor([&] { return client.hasBytes(test.size()); }, WaitMs));
+        QCOMPARE(client.takeBytes(test.size()), test);
     }
 
     void givesOrRefusesLeave_data()
@@ -310,6 +469,26 @@ private Q_SLOTS:
                                                                  QStringLiteral("--teacher-code"),
                                                                  QStringLiteral("AB12")}
                                                   << 2 << QStringLiteral("70000");
+        QTest::newRow("trickle without a pause")
+            << QStringList{test, TestPath, code, hex, QStringLiteral("--trickle-test"), QStringLiteral("0")}
+            << 2 << QStringLiteral("--trickle-test");
+        QTest::newRow("negative cut")
+            << QStringList{test, TestPath, code, hex, QStringLiteral("--close-in-test"), QStringLiteral("-1")}
+            << 2 << QStringLiteral("--close-in-test");
+        QTest::newRow("delay over ten minutes") << QStringList{test,
+                                                               TestPath,
+                                                               code,
+                                                               hex,
+                                                               QStringLiteral("--late-recansw"),
+                                                               QStringLiteral("600001")}
+                                                << 2 << QStringLiteral("600001");
+        QTest::newRow("second code not hex") << QStringList{test,
+                                                            TestPath,
+                                                            code,
+                                                            hex,
+                                                            QStringLiteral("--second-test"),
+                                                            QStringLiteral("0A1B2C3G")}
+                                             << 2 << QStringLiteral("0A1B2C3G");
         QTest::newRow("unreadable Test")
             << QStringList{test, QStringLiteral("/nonexistent/none.vqty"), code, hex} << 1
             << QStringLiteral("/nonexistent/none.vqty");

@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include "AnswerStore.h"
+#include "FaultOptions.h"
 
 #include <QCommandLineParser>
 
@@ -10,7 +11,8 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption test{QStringLiteral("test"), QStringLiteral("Test file to hand out."),
                             QStringLiteral("FILE.vqty")};
-    QCommandLineOption code{QStringLiteral("code"), QStringLiteral("Test code, eight hexadecimal digits."),
+    QCommandLineOption code{QStringLiteral("code"),
+                            QStringLiteral("Test code, eight hexadecimal digits, sent as given."),
                             QStringLiteral("CODE")};
     QCommandLineOption listen{QStringLiteral("listen"), QStringLiteral("Address to listen on (127.0.0.1)."),
                               QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1")};
@@ -34,6 +36,7 @@ struct Parser {
     QCommandLineOption teacherCode{QStringLiteral("teacher-code"),
                                    QStringLiteral("The teacher code the lookup knows (with --lookup-port)."),
                                    QStringLiteral("CODE")};
+    FaultOptions faults;
 
     Parser()
     {
@@ -41,6 +44,7 @@ struct Parser {
         parser.addHelpOption();
         parser.addOptions(
             {test, code, listen, port, answers, denyStop, denyClear, testdispAfter, lookupPort, teacherCode});
+        parser.addOptions(faults.options());
     }
 };
 
@@ -93,7 +97,9 @@ QString readValues(const Parser &p, SimOptions &options)
     options.answersFolder = parser.value(p.answers);
     options.denyStop = parser.isSet(p.denyStop);
     options.denyClear = parser.isSet(p.denyClear);
-    return readLookup(p, options);
+    if (const QString error = readLookup(p, options); !error.isEmpty())
+        return error;
+    return p.faults.read(parser, options.faults);
 }
 
 } // namespace

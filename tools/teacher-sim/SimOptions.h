@@ -1,6 +1,8 @@
 // The command line of teacher-sim.
 #pragma once
 
+#include "FaultPlan.h"
+
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,7 @@ struct SimOptions {
     bool lookupService = false;
     quint16 lookupPort = 0;
     QString teacherCode;
+    FaultPlan faults;
 };
 
 enum class ParseOutcome { Run, Help, Error };

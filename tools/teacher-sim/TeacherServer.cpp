@@ -1,6 +1,9 @@
 #include "TeacherServer.h"
 
+#include "ConnectionWriter.h"
+
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -8,6 +11,9 @@ namespace {
 
 // Room for a whole classroom connecting in the same second.
 constexpr int ListenBacklog = 1024;
+
+// How often a client that is ready is told of a second Test.
+constexpr int SecondTestTickMs = 1000;
 
 } // namespace
 
@@ -19,7 +25,7 @@ QString EndpointText(const QHostAddress &address, quint16 port)
     return host + QLatin1Char(':') + QString::number(port);
 }
 
-TeacherServer::TeacherServer(const TeacherContext &context, Printer print, QObject *parent)
+TeacherServer::TeacherServer(TeacherContext &context, Printer print, QObject *parent)
     : QObject(parent), m_context(context), m_print(std::move(print))
 {
     m_server.setListenBacklogSize(ListenBacklog);
@@ -41,21 +47,27 @@ void TeacherServer::serve(QTcpSocket *socket)
 {
     const QString peer = EndpointText(socket->peerAddress(), socket->peerPort());
     auto session = std::make_shared<TeacherSession>(m_context);
-    const auto print = [this, peer](const QString &kind, const QString &text) {
-        const QString line = kind + QLatin1Char(' ') + peer;
-        m_print(text.isEmpty() ? line : line + QLatin1Char(' ') + text);
+    const auto print = [this, peer](const SessionEvent &event) {
+        const QString line = event.kind + QLatin1Char(' ') + peer;
+        m_print(event.text.isEmpty() ? line : line + QLatin1Char(' ') + event.text);
     };
-    print(QStringLiteral("OPEN"), QString());
-    connect(socket, &QTcpSocket::readyRead, socket, [socket, session, print] {
-        const SessionOutput out = session->feed(socket->readAll());
-        for (const SessionEvent &event : out.events)
-            print(event.kind, event.text);
-        socket->write(out.reply);
-        if (out.close)
-            socket->disconnectFromHost(); // after what is still to be written
-    });
-    connect(socket, &QTcpSocket::disconnected, socket, [socket, print] {
-        print(QStringLiteral("GONE"), QString());
+    auto *writer = new ConnectionWriter(socket, print);
+    print({QStringLiteral("OPEN"), QString()});
+    connect(socket, &QTcpSocket::readyRead, writer,
+            [socket, session, writer] { writer->take(session->feed(socket->readAll())); });
+    connect(socket, &QTcpSocket::disconnected, socket, [socket, writer, print] {
+        writer->drop();
+        print({QStringLiteral("GONE"), QString()});
         socket->deleteLater();
     });
+    if (!m_context.faults.secondTestCode.isEmpty()) {
+        auto *ticks = new QTimer(writer);
+        // Never between the bytes of a reply still going out.
+        connect(ticks, &QTimer::timeout, writer, [session, writer] {
+            if (writer->idle())
+                writer->take(session->tick());
+        });
+        ticks->start(SecondTestTickMs);
+    }
+    writer->take(session->open());
 }

@@ -21,7 +21,7 @@ public:
     using Printer = std::function<void(const QString &line)>;
 
     // Every event is printed as "KIND <peer> text" through print.
-    TeacherServer(const TeacherContext &context, Printer print, QObject *parent = nullptr);
+    TeacherServer(TeacherContext &context, Printer print, QObject *parent = nullptr);
 
     bool listen(const QHostAddress &address, quint16 port);
     QString errorString() const { return m_server.errorString(); }
@@ -32,7 +32,7 @@ private:
     void acceptPending();
     void serve(QTcpSocket *socket);
 
-    const TeacherContext &m_context;
+    TeacherContext &m_context;
     Printer m_print;
     QTcpServer m_server;
 };

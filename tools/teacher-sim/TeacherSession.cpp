@@ -1,12 +1,16 @@
 #include "TeacherSession.h"
 
 #include "Fields.h"
+#include "Fingerprint.h"
+#include "NoiseLines.h"
 
 #include <QtEndian>
 
 namespace {
 
 constexpr qsizetype CountBytes = 4;
+
+const QString Fault = QStringLiteral("FAULT");
 
 QString trimmed(const QString &text)
 {
@@ -27,6 +31,11 @@ bool parseSize(const QString &text, qint64 &size)
     return ok && size >= 0 && !text.startsWith(QLatin1Char('+'));
 }
 
+void note(SessionOutput &out, const QString &kind, const QString &text)
+{
+    out.items.append(SessionEvent{kind, text});
+}
+
 } // namespace
 
 QString PrintableText(const QByteArray &raw)
@@ -41,9 +50,12 @@ QString PrintableText(const QByteArray &raw)
     return text;
 }
 
-QByteArray ReplyLine(const QString &text)
+SessionOutput TeacherSession::open()
 {
-    return text.toUtf8() + "\r\n";
+    SessionOutput out;
+    if (m_context.faults.refuseConnections)
+        closeWith(QStringLiteral("connection refused"), out, Fault);
+    return out;
 }
 
 SessionOutput TeacherSession::feed(const QByteArray &bytes)
@@ -54,6 +66,17 @@ SessionOutput TeacherSession::feed(const QByteArray &bytes)
     m_framer.append(bytes);
     while (m_stage != Stage::Closed && step(out)) {
     }
+    return out;
+}
+
+SessionOutput TeacherSession::tick()
+{
+    SessionOutput out;
+    const QString &code = m_context.faults.secondTestCode;
+    if (m_stage == Stage::Closed || !m_ready || code.isEmpty())
+        return out;
+    note(out, Fault, QStringLiteral("TESTDISP unasked, for the second Test %1").arg(code));
+    sendLine(QStringLiteral("TESTDISP"), out);
     return out;
 }
 
@@ -84,7 +107,7 @@ bool TeacherSession::readLine(SessionOutput &out)
     case LineFramer::Status::Line:
         break;
     }
-    out.events.append({QStringLiteral("RECV"), PrintableText(raw)});
+    note(out, QStringLiteral("RECV"), PrintableText(raw));
     QStringList fields;
     SplitFields(trimmed(QString::fromUtf8(raw)), fields);
     answer(fields, out);
@@ -94,14 +117,20 @@ bool TeacherSession::readLine(SessionOutput &out)
 void TeacherSession::answer(const QStringList &fields, SessionOutput &out)
 {
     const QString word = fields.value(1);
-    if (word == QLatin1String("ASKTEST"))
+    if (word == QLatin1String("ASKTEST")) {
         sendTest(out);
-    else if (word == QLatin1String("SENDANSW"))
+    } else if (word == QLatin1String("SENDANSW")) {
         beginAnswers(fields, out);
-    else if (word == QLatin1String("DISCONN"))
+    } else if (word == QLatin1String("DISCONN")) {
         closeWith(QStringLiteral("farewell"), out);
-    else
-        sendLine(plainReply(word), out);
+    } else {
+        m_ready = m_ready || word == QLatin1String("READYTEST");
+        sendLine(plainReply(word), out, replyDelayMs(word));
+        if (word == QLatin1String("CONN") && m_context.faults.earlyRecansw) {
+            note(out, Fault, QStringLiteral("RECANSW before any answers"));
+            sendLine(QStringLiteral("RECANSW"), out);
+        }
+    }
 }
 
 QString TeacherSession::plainReply(const QString &word) const
@@ -120,25 +149,77 @@ QString TeacherSession::plainReply(const QString &word) const
     return {}; // READYTEST, ERROR, ALIVE, STILLALIVE and anything unknown are only printed
 }
 
+qint64 TeacherSession::replyDelayMs(const QString &word) const
+{
+    if (word == QLatin1String("STOP"))
+        return m_context.faults.lateStopMs;
+    if (word == QLatin1String("CLEAR"))
+        return m_context.faults.lateClearMs;
+    return 0;
+}
+
 void TeacherSession::sendTest(SessionOutput &out)
 {
     if (!m_context.testAvailable()) {
         sendLine(QStringLiteral("ERROR"), out);
         return;
     }
-    const ServedTest &test = m_context.test;
-    const QString header = QStringLiteral("X#%1#%2").arg(test.bytes.size()).arg(test.code);
-    out.reply += ReplyLine(header) + test.bytes;
-    out.events.append(
-        {QStringLiteral("SEND"), header + QStringLiteral(" + %1 bytes").arg(test.bytes.size())});
+    const FaultPlan &faults = m_context.faults;
+    if (faults.silent) {
+        note(out, Fault, QStringLiteral("silent: the Test is not sent"));
+        return;
+    }
+    const QByteArray &bytes = m_context.test.bytes;
+    const qsizetype sent = qMin(qint64(bytes.size()), faults.closeInTestBytes.value_or(bytes.size()));
+    const QString size = testSizeText(out);
+    const QString header = QStringLiteral("X#%1#%2").arg(size, testCode(out));
+    const QString shown = sent == bytes.size()
+                              ? QStringLiteral(" + %1 bytes").arg(sent)
+                              : QStringLiteral(" + %1 of %2 bytes").arg(sent).arg(bytes.size());
+    out.items.append(LineWithNoise(faults, m_garbageSent, header.toUtf8(), header + shown));
+    Outgoing body{bytes.left(sent), {}, 0, faults.trickleTestMs};
+    if (faults.trickleTestMs > 0)
+        body.events.append(
+            {Fault, QStringLiteral("Test trickled, one byte every %1 ms").arg(faults.trickleTestMs)});
+    out.items.append(body);
+    if (faults.closeInTestBytes)
+        closeWith(QStringLiteral("closing after %1 of %2 Test bytes").arg(sent).arg(bytes.size()), out,
+                  Fault);
 }
 
-void TeacherSession::sendLine(const QString &text, SessionOutput &out)
+QString TeacherSession::testSizeText(SessionOutput &out)
+{
+    const QString size = QString::number(m_context.test.bytes.size());
+    if (!m_context.faults.badTestSize || m_context.badTestSizeSent)
+        return size;
+    m_context.badTestSizeSent = true;
+    const QString &wrong = *m_context.faults.badTestSize;
+    note(out, Fault, QStringLiteral("Test size given as \"%1\" instead of %2").arg(wrong, size));
+    return wrong;
+}
+
+QString TeacherSession::testCode(SessionOutput &out)
+{
+    const QString &second = m_context.faults.secondTestCode;
+    if (!m_ready || second.isEmpty())
+        return m_context.test.code;
+    note(out, Fault, QStringLiteral("the Test again, as the second Test %1").arg(second));
+    return second;
+}
+
+void TeacherSession::sendLine(const QString &text, SessionOutput &out, qint64 delayMs)
 {
     if (text.isEmpty())
         return;
-    out.reply += ReplyLine(text);
-    out.events.append({QStringLiteral("SEND"), text});
+    if (m_context.faults.silent) {
+        note(out, Fault, QStringLiteral("silent: %1 is not sent").arg(text));
+        return;
+    }
+    if (delayMs > 0)
+        note(out, Fault, QStringLiteral("%1 held back %2 ms").arg(text).arg(delayMs));
+    Outgoing line = LineWithNoise(m_context.faults, m_garbageSent, text.toUtf8(), text);
+    line.delayMs = delayMs;
+    out.items.append(line);
 }
 
 void TeacherSession::beginAnswers(const QStringList &fields, SessionOutput &out)
@@ -171,9 +252,18 @@ bool TeacherSession::readAnswersCount(SessionOutput &out)
 
 bool TeacherSession::readAnswersBytes(SessionOutput &out)
 {
-    m_framer.takeBytes(m_pending.size - m_pending.bytes.size(), m_pending.bytes);
-    if (m_pending.bytes.size() < m_pending.size)
+    const std::optional<qint64> &cut = m_context.faults.closeInAnswersBytes;
+    const qint64 wanted = qMin(m_pending.size, cut.value_or(m_pending.size));
+    m_framer.takeBytes(wanted - m_pending.bytes.size(), m_pending.bytes);
+    if (m_pending.bytes.size() < wanted)
         return false;
+    if (cut) {
+        closeWith(QStringLiteral("closing after %1 of %2 answers bytes, nothing stored")
+                      .arg(wanted)
+                      .arg(m_pending.size),
+                  out, Fault);
+        return false;
+    }
     finishAnswers(out);
     m_stage = Stage::Lines;
     return true;
@@ -181,23 +271,31 @@ bool TeacherSession::readAnswersBytes(SessionOutput &out)
 
 void TeacherSession::finishAnswers(SessionOutput &out)
 {
-    const StoreResult result = m_context.store.store(m_pending.clientId, m_pending.testCode, m_pending.bytes);
     const QString size = QStringLiteral(" (%1 bytes)").arg(m_pending.bytes.size());
+    const QString names =
+        PrintableText((m_pending.clientId + QLatin1Char(' ') + m_pending.testCode).toUtf8());
+    const qint64 delayMs = m_context.faults.lateRecanswMs;
+    if (m_context.faults.earlyRecansw) {
+        note(out, Fault, names + QStringLiteral(": answers refused after the early RECANSW") + size);
+        sendLine(QStringLiteral("ERROR"), out, delayMs);
+        m_pending = {};
+        return;
+    }
+    const StoreResult result = m_context.store.store(m_pending.clientId, m_pending.testCode, m_pending.bytes);
     if (result.stored) {
-        out.events.append({QStringLiteral("STORED"), result.detail + size});
-        sendLine(QStringLiteral("RECANSW"), out);
+        note(out, QStringLiteral("STORED"),
+             result.detail + size + QStringLiteral(" fingerprint ") + FingerprintOf(m_pending.bytes));
+        sendLine(QStringLiteral("RECANSW"), out, delayMs);
     } else {
-        const QString names =
-            PrintableText((m_pending.clientId + QLatin1Char(' ') + m_pending.testCode).toUtf8());
-        out.events.append({QStringLiteral("REFUSED"), names + QStringLiteral(": ") + result.detail + size});
-        sendLine(QStringLiteral("ERROR"), out);
+        note(out, QStringLiteral("REFUSED"), names + QStringLiteral(": ") + result.detail + size);
+        sendLine(QStringLiteral("ERROR"), out, delayMs);
     }
     m_pending = {};
 }
 
-void TeacherSession::closeWith(const QString &reason, SessionOutput &out)
+void TeacherSession::closeWith(const QString &reason, SessionOutput &out, const QString &kind)
 {
-    out.events.append({QStringLiteral("CLOSE"), reason});
+    note(out, kind, reason);
     out.close = true;
     m_stage = Stage::Closed;
 }

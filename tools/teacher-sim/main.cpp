@@ -18,8 +18,6 @@ namespace {
 
 enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
 
-constexpr qint64 MaxTestBytes = 0x7fffffff; // the client reads the size as a 32-bit signed number
-
 void printLine(FILE *stream, const QString &line)
 {
     std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stream);
@@ -37,8 +35,10 @@ QString readTest(const QString &path, QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot read the Test file %1: %2").arg(path, file.errorString());
-    if (file.size() > MaxTestBytes)
-        return QStringLiteral("the Test file %1 is larger than %2 bytes").arg(path).arg(MaxTestBytes);
+    if (file.size() > TeacherSession::MaxTestBytes)
+        return QStringLiteral("the Test file %1 is larger than %2 bytes")
+            .arg(path)
+            .arg(TeacherSession::MaxTestBytes);
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return QStringLiteral("cannot read the Test file %1: %2").arg(path, file.errorString());
@@ -86,11 +86,12 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("cannot create the answers folder %1").arg(options.answersFolder));
 
     const QDeadlineTimer available(options.testdispAfterMs);
-    const TeacherContext context{{testBytes, options.testCode},
-                                 AnswerStore(options.answersFolder),
-                                 options.denyStop,
-                                 options.denyClear,
-                                 [available] { return available.hasExpired(); }};
+    TeacherContext context{{testBytes, options.testCode},
+                           AnswerStore(options.answersFolder),
+                           options.denyStop,
+                           options.denyClear,
+                           [available] { return available.hasExpired(); },
+                           options.faults};
     TeacherServer server(context, [](const QString &line) { printLine(stdout, line); });
     if (!server.listen(options.listenAddress, options.port)) {
         return fail(QStringLiteral("cannot listen on %1: %2")
