@@ -78,11 +78,10 @@ void TFormDom::LaunchConnThread()
         return;
     ensureWelcomePanel();
     const bool local = !c.RemoteMode;
-    ui->ButtonChangeLocalIP->setEnabled(local);
-    ui->ButtonQRScan->setEnabled(local);
     for (QWidget *label : {ui->LabelChangeIP, ui->LabelQRScan})
         setStyleName(label, local ? QStringLiteral("labelstyle") : QStringLiteral("labeldisabstyle"));
-    paintQRScanLabel();
+    m_classroom.connecting();
+    showSessionButtons();
     ui->TMSFMXImageConnect->setPixmap(QPixmap(QStringLiteral(":/pictures/DISCONN.svg")));
     ui->PanelWelcome->show();
     ui->PanelAccess->hide();
@@ -90,8 +89,6 @@ void TFormDom::LaunchConnThread()
         FillPlaceholders(TxtConnectingTo, {c.ClientId, c.ServerIP + QLatin1Char(':') + c.ServerPort}));
     ui->AniIndicatorWaitUpd->setEnabled(true);
     ui->AniIndicatorWaitUpd->show();
-    m_classroom.connecting();
-    showSessionButtons();
     Q_EMIT connectionRequested();
 }
 

@@ -58,9 +58,11 @@ void TFormDom::showSessionButtons()
         return;
     const bool connected = m_classroom.linkUp();
     ui->ButtonRichiedi->setEnabled(m_classroom.requestAllowed());
-    for (QWidget *w : {static_cast<QWidget *>(ui->ButtonChangeLocalIP),
-                       static_cast<QWidget *>(ui->ButtonQRScan), static_cast<QWidget *>(ui->ButtonProva)})
-        w->setEnabled(!connected);
+    ui->ButtonProva->setEnabled(!connected);
+    // The local address's tools serve local access only.
+    const bool localTools = !connected && !Client().RemoteMode;
+    ui->ButtonChangeLocalIP->setEnabled(localTools);
+    ui->ButtonQRScan->setEnabled(localTools);
     ui->ButtonClearFiles->setEnabled(m_classroom.toolsAllowed());
     ui->ButtonRiinvia->setEnabled(m_classroom.toolsAllowed());
     paintQRScanLabel();

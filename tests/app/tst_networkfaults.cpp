@@ -69,6 +69,8 @@ class NetworkFaultsTest : public QObject, private ClassroomHarness
     }
 
     QByteArrayList sent() const { return linesFrom(*m_sim, clientId()); }
+    // How many of the client's lines start with the word.
+    qsizetype sentCount(const QByteArray &word) const { return linesFrom(*m_sim, clientId(), word).size(); }
 
     // How many lines teacher-sim printed that start with the kind and end with the text.
     int printedCount(const QByteArray &kind, const QByteArray &text) const
@@ -98,7 +100,7 @@ private Q_SLOTS:
         closeWithinBound(w);
         QTRY_VERIFY_WITH_TIMEOUT(sent().endsWith("DISCONN"), NetworkWaitMs);
         QCOMPARE(sent().count("ASKTEST"), 1);
-        QVERIFY(sent().filter("READYTEST").isEmpty());
+        QVERIFY(sentCount("READYTEST") == 0);
         QVERIFY(!sent().contains("STOP"));
         QCOMPARE(testFilesIn(Client().WorkFolder).filter(ExampleCode), QStringList());
     }
@@ -128,11 +130,11 @@ private Q_SLOTS:
         TFormDom &w = connectedClient({"--late-stop", "1600", "--late-recansw", "1600"});
         takeTest(w);
         waitForDelivery();
-        QCOMPARE(sent().filter("SENDANSW").size(), 1);
+        QCOMPARE(sentCount("SENDANSW"), 1);
         w.close(); // the Test is over: no STOP, the farewell
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), CloseAnswerMs);
 
-        TFormDom &next = connectedClient({"--late-stop", "1600"});
+        TFormDom &next = connectedClient({"--late-stop", "1600"}, QStringLiteral("0A1B2C3E"));
         requestTest(next);
         QTRY_COMPARE_WITH_TIMEOUT(Client().CurrentQuestion, quint8(1), NetworkWaitMs);
         next.close();
@@ -194,7 +196,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRiinvia->isEnabled(), NetworkWaitMs);
         recoverByCode(QStringLiteral("5e6f7a8b"));
         waitForDelivery();
-        QCOMPARE(sent().filter("SENDANSW").size(), 2);
+        QCOMPARE(sentCount("SENDANSW"), 2);
     }
 
     // A receipt the server sent before any answers arrived, then a refusal: not delivered.
@@ -226,7 +228,7 @@ private Q_SLOTS:
         requestTest(w);
         QTRY_COMPARE_WITH_TIMEOUT(Client().CurrentQuestion, quint8(1), NetworkWaitMs);
         QCOMPARE(sent().count("ASKTEST"), 2);
-        QCOMPARE(sent().filter("READYTEST").size(), 1);
+        QTRY_COMPARE(sentCount("READYTEST"), 1);
     }
 
     // Servers that never let the workstation connect: the status line keeps saying it is connecting,
@@ -244,8 +246,7 @@ private Q_SLOTS:
         QFETCH(QStringList, options);
         QFETCH(int, attempts);
         TFormDom &w = connectedClient(options);
-        QTRY_VERIFY_WITH_TIMEOUT(printedCount("RECV", "#CONN") + printedCount("CLOSE", "") >= attempts,
-                                 NetworkWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(printedCount("OPEN", "") >= attempts, NetworkWaitMs);
         const QString server = QStringLiteral("127.0.0.1:") + QString::number(m_sim->port());
         QCOMPARE(f->ui().LabelFixWaitConn->text(), FillPlaceholders(TxtConnectingTo, {clientId(), server}));
         QVERIFY(!f->ui().ButtonRichiedi->isEnabled());

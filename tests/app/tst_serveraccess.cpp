@@ -197,6 +197,9 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, studentName);
         TFormDom &w = f->start();
+        LinkResult available; // the server has a Test
+        available.Connected = available.TestReady = true;
+        w.ShowConnectionResult(available);
         QSignalSpy request(&w, &TFormDom::testRequested);
         answered ? f->dialogs.answerInput(name) : f->dialogs.cancelInput();
         w.ButtonRichiediClick();
