@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config git clang-format
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good libgstreamer1.0-dev
     qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
     libgl-dev libvulkan-dev libxkbcommon-dev
     libgcrypt20-dev libzxing-dev fonts-lato

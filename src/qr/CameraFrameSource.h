@@ -6,6 +6,8 @@
 
 #include <QCamera>
 #include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QTimer>
 #include <QVideoSink>
 
 #include <memory>
@@ -24,8 +26,13 @@ public:
 
 private:
     void takeFrame(const QVideoFrame &frame);
+    void failUnlessListed();
+    void fail();
 
-    std::unique_ptr<QCamera> m_camera;
-    QMediaCaptureSession m_session;
     QVideoSink m_sink;
+    QMediaDevices m_devices;
+    QTimer m_silence;
+    // Made anew at each start: see stop().
+    std::unique_ptr<QMediaCaptureSession> m_session;
+    std::unique_ptr<QCamera> m_camera;
 };

@@ -238,6 +238,14 @@ void TFormDom::showEvent(QShowEvent *event)
     }
 }
 
+// A hidden window shows no camera picture, yet hiding it need not take the application out of the
+// foreground (the offscreen platform, a window hidden by code): the camera goes off all the same.
+void TFormDom::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    switchCameraOff();
+}
+
 void TFormDom::FormShow()
 {
     ui->ButtonMobileChiudiSys->hide();
