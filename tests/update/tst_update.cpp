@@ -59,6 +59,10 @@ private Q_SLOTS:
     void unwritableTempFolderEndsAsLocalFileFailure();
     void stalledTransfersEndAfterTheLimit_data();
     void stalledTransfersEndAfterTheLimit();
+    void tricklingTransfersEndAtTheirDeadline_data();
+    void tricklingTransfersEndAtTheirDeadline();
+    void packageDeadlineGrowsWithItsLength_data();
+    void packageDeadlineGrowsWithItsLength();
 };
 
 void TestUpdate::ed25519MatchesTheStandardVectors_data()
@@ -293,6 +297,58 @@ void TestUpdate::stalledTransfersEndAfterTheLimit()
     QCOMPARE(result.UpdateError, MarkerRemoteFileUnreadable);
     QVERIFY(clock.elapsed() >= 250);
     QVERIFY(!QFile::exists(site.state.PackageLocal));
+}
+
+// A site that sends a byte now and then never stalls: the deadline of the whole transfer ends it.
+void TestUpdate::tricklingTransfersEndAtTheirDeadline_data()
+{
+    QTest::addColumn<bool>("versionFileTrickles");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("version file") << true << int(VersionFileFailed);
+    QTest::newRow("package") << false << int(PackageFailed);
+}
+
+void TestUpdate::tricklingTransfersEndAtTheirDeadline()
+{
+    QFETCH(bool, versionFileTrickles);
+    QFETCH(int, outcome);
+    UpdateSite site;
+    LoopbackHttpServer::Response version{200, site.signedVersionFile(QStringLiteral("4.3.1"), Package)};
+    LoopbackHttpServer::Response package{200, Package};
+    (versionFileTrickles ? version : package).TrickleMs = 100;
+    site.server.serve(UpdateSite::versionPath(), version);
+    site.servePackage(package);
+    UpdateSettings settings = site.settings(1000); // longer than the gaps between the bytes
+    settings.VersionFileDeadlineMs = 600;
+    settings.PackageDeadlineFloorMs = 600;
+    settings.PackageMinBytesPerSecond = Package.size(); // one second more for the package
+
+    QElapsedTimer clock;
+    clock.start();
+    const UpdateResult result = runCheck(site, settings);
+    QCOMPARE(result.UpdateOutcome, outcome);
+    QCOMPARE(result.UpdateError, MarkerRemoteFileUnreadable);
+    const qint64 deadlineMs = versionFileTrickles ? 600 : 1600;
+    QVERIFY(clock.elapsed() >= deadlineMs * 9 / 10); // the timer may run a little early
+    // A byte every 100 ms till the deadline, not the whole file.
+    QVERIFY(site.server.bodyBytesSent < (versionFileTrickles ? 0 : version.Body.size()) + 50);
+    QVERIFY(!QFile::exists(site.state.PackageLocal));
+}
+
+void TestUpdate::packageDeadlineGrowsWithItsLength_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::newRow("empty") << qint64(0) << 60000;
+    QTest::newRow("100 MiB") << qint64(100) * 1024 * 1024 << 60000 + 1600 * 1000;
+    QTest::newRow("the longest length a version file can sign") << qint64(999999999999999999) << INT_MAX;
+}
+
+void TestUpdate::packageDeadlineGrowsWithItsLength()
+{
+    QFETCH(qint64, length);
+    QFETCH(int, deadlineMs);
+    QCOMPARE(PackageDeadlineMs(UpdateSettings{}, length), deadlineMs);
 }
 
 QTEST_GUILESS_MAIN(TestUpdate)
