@@ -2,20 +2,10 @@
 // the three outcomes, and only a checked address and port count as found.
 //
 // Input: the Content-Type value up to the first LF, then the body.
+#include "FuzzCheck.h"
 #include "LookupReply.h"
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

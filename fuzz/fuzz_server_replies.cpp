@@ -8,20 +8,14 @@
 // the bytes run out. Bit 0x80: the server closes after its last piece (otherwise it goes silent);
 // bit 0x20: the Test's bytes are refused by the file they go to.
 #include "Fields.h"
+#include "FuzzCheck.h"
 #include "LineFraming.h"
 #include "MemoryChannel.h"
 #include "TestRequest.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct Input {
     QList<QByteArray> pieces;

@@ -3,21 +3,11 @@
 // to the same values. The seeds hold a file signed with the key below, so that changes to a signed
 // file are tried too.
 #include "Ed25519.h"
+#include "FuzzCheck.h"
 #include "UpdateCheck.h"
 #include "UpdateManifest.h"
 
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
