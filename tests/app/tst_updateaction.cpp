@@ -276,7 +276,7 @@ private Q_SLOTS:
         clock.start();
         w.ActionAggiorna->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.size(), 2, 5000);
-        QVERIFY(clock.elapsed() >= 600);
+        QVERIFY(clock.elapsed() >= 540); // the timer may run a little early
         QCOMPARE(int(f->dialogs.messages.last().kind), int(Dialogs::Kind::Warning));
         QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateError, {MarkerRemoteFileUnreadable}));
         QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
