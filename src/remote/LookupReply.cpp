@@ -52,6 +52,16 @@ std::optional<QHash<QString, QString>> clientElements(QXmlStreamReader &xml)
     return values;
 }
 
+QString shortened(const QString &message)
+{
+    if (message.size() <= MaxLookupMessageLength)
+        return message;
+    qsizetype keep = MaxLookupMessageLength;
+    if (message.at(keep - 1).isHighSurrogate()) // never half a character
+        --keep;
+    return message.left(keep) + QChar(0x2026);
+}
+
 std::optional<QHash<QString, QString>> readReply(const QByteArray &body, const QByteArray &contentType)
 {
     const QByteArray charset = declaredCharset(contentType);
@@ -83,7 +93,7 @@ LookupResult ParseLookupReply(const QByteArray &body, const QByteArray &contentT
     for (const QString &name : names)
         if (!values->contains(name))
             return result;
-    result.LookupMsg = values->value(names[0]);
+    result.LookupMsg = shortened(values->value(names[0]));
     result.LookupServerIP = values->value(names[1]);
     result.LookupServerPort = values->value(names[2]);
     result.LookupTeacherName = values->value(names[3]);

@@ -13,12 +13,16 @@ enum class LookupOutcome {
 struct LookupResult {
     LookupOutcome Outcome = LookupOutcome::Failed;
     QString TeacherCode; // the code the lookup was for
-    QString LookupMsg;   // "OK", or the service's message
+    QString LookupMsg;   // "OK", or the service's message, cut to MaxLookupMessageLength
     QString LookupServerIP;
     QString LookupServerPort;
     QString LookupTeacherName;
     QString LookupTeacherSurname;
 };
+
+// The longest service message shown; a longer one is cut there and ends in an ellipsis, so that it
+// fits under the button.
+inline constexpr qsizetype MaxLookupMessageLength = 300;
 
 // Reads the reply body. contentType is the HTTP Content-Type value: its charset, when there is one,
 // decodes the body; otherwise the XML declaration does (UTF-8 without one). Leaves TeacherCode empty.

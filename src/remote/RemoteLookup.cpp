@@ -59,8 +59,19 @@ void RemoteLookup::start(const QString &teacherCode, quint8 language)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent);
     m_reply = m_network.post(request, LookupFormBody(language, teacherCode));
+    // One byte over the bound is enough to know; the reply holds no more than that in memory.
+    m_reply->setReadBufferSize(MaxReplyBytes + 1);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &RemoteLookup::refuseOverlong);
+    connect(m_reply, &QNetworkReply::readyRead, this, &RemoteLookup::refuseOverlong);
     connect(m_reply, &QNetworkReply::finished, this, &RemoteLookup::conclude);
     m_limit.start();
+}
+
+void RemoteLookup::refuseOverlong()
+{
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced > MaxReplyBytes || m_reply->bytesAvailable() > MaxReplyBytes)
+        m_reply->abort();
 }
 
 void RemoteLookup::conclude()
@@ -69,8 +80,9 @@ void RemoteLookup::conclude()
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
     reply->deleteLater();
     LookupResult result;
-    if (reply->error() == QNetworkReply::NoError)
-        result = ParseLookupReply(reply->readAll(), reply->rawHeader("Content-Type"));
+    const QByteArray body = reply->read(MaxReplyBytes + 1);
+    if (reply->error() == QNetworkReply::NoError && body.size() <= MaxReplyBytes)
+        result = ParseLookupReply(body, reply->rawHeader("Content-Type"));
     result.TeacherCode = m_code;
     Q_EMIT finished(result);
 }

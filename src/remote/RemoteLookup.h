@@ -19,9 +19,12 @@ class RemoteLookup : public QObject
 
 public:
     static constexpr std::chrono::milliseconds DefaultTimeLimit{15000};
+    // A real reply is a few hundred bytes; a longer one is refused as soon as it is announced or
+    // received, so a service that sends without end neither fills the memory nor holds the window.
+    static constexpr qint64 MaxReplyBytes = 16 * 1024;
 
     // service: scheme, host and port of the lookup service; a lookup that has no complete reply
-    // within timeLimit has failed.
+    // within timeLimit, or whose reply is longer than MaxReplyBytes, has failed.
     explicit RemoteLookup(const QUrl &service, std::chrono::milliseconds timeLimit = DefaultTimeLimit,
                           QObject *parent = nullptr);
     ~RemoteLookup() override;
@@ -34,6 +37,7 @@ Q_SIGNALS:
     void finished(const LookupResult &result);
 
 private:
+    void refuseOverlong();
     void conclude();
     void drop();
 

@@ -7,8 +7,17 @@
 #include <algorithm>
 
 namespace {
+
 const QChar Separator(0x00A7); // "§"
+
+// A field as stored: the separator inside a name (the lookup service may send one) would split the
+// line into more fields, and a code typed with one would read back as another teacher's code.
+QString storedField(QString text)
+{
+    return text.replace(Separator, QLatin1Char(' '));
 }
+
+} // namespace
 
 QStringList TeacherProfiles::listItems() const
 {
@@ -45,9 +54,11 @@ bool LeggiDocProFile(const QString &path, const CipherKey &key, TeacherProfiles 
         const QStringList fields = plain.split(Separator);
         if (fields.size() < 3)
             continue;
-        profiles.TeacherNames << fields[0];
-        profiles.TeacherSurnames << fields[1];
-        profiles.TeacherCodes << fields[2];
+        // Lines stored before separators were replaced may hold more fields: the code, the one that
+        // counts, is the last, and the name takes the extra pieces.
+        profiles.TeacherNames << fields.mid(0, fields.size() - 2).join(QLatin1Char(' '));
+        profiles.TeacherSurnames << fields[fields.size() - 2];
+        profiles.TeacherCodes << fields.last();
     }
     return true;
 }
@@ -58,8 +69,9 @@ bool ScriviDocProFile(const QString &path, const CipherKey &key, const TeacherPr
         return false;
     QStringList lines;
     for (int i = 0; i < profiles.TeacherCodes.size(); ++i)
-        lines << SealText(profiles.TeacherNames[i] + Separator + profiles.TeacherSurnames[i] + Separator +
-                              profiles.TeacherCodes[i],
+        lines << SealText(storedField(profiles.TeacherNames[i]) + Separator +
+                              storedField(profiles.TeacherSurnames[i]) + Separator +
+                              storedField(profiles.TeacherCodes[i]),
                           key);
     return WriteLines(path, lines);
 }

@@ -18,9 +18,9 @@ struct TeacherProfiles {
 };
 
 // Reads the profiles file; false when it does not exist. Lines that do not unseal to
-// "name§surname§code" are skipped.
+// "name§surname§code" are skipped; in a line of more fields the code is the last one.
 bool LeggiDocProFile(const QString &path, const CipherKey &key, TeacherProfiles &profiles);
 
 // Rewrites the profiles file; false, leaving the file untouched, when there is no profile or the
-// write failed.
+// write failed. A "§" inside a name, surname or code is stored as a space.
 bool ScriviDocProFile(const QString &path, const CipherKey &key, const TeacherProfiles &profiles);

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <gcrypt.h>
 
@@ -42,6 +43,11 @@ public:
         m_reply->setReadBufferSize(m_limits.ReadBufferBytes);
         connect(m_reply, &QNetworkReply::readyRead, this, &Download::readBody);
         connect(m_reply, &QNetworkReply::finished, this, &Download::replyFinished);
+        if (m_limits.DeadlineMs < 0)
+            return;
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] { finish(MarkerRemoteFileUnreadable); });
+        m_deadline.start(m_limits.DeadlineMs);
     }
 
 private:
@@ -121,6 +127,7 @@ private:
     DownloadLimits m_limits;
     std::function<void(const QString &)> m_then;
     QNetworkReply *m_reply = nullptr;
+    QTimer m_deadline;
     gcry_md_hd_t m_hash = nullptr;
     qint64 m_received = 0;
     bool m_done = false;

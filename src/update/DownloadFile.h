@@ -18,12 +18,13 @@ struct DownloadLimits {
     qint64 MaxBytes = -1; // a longer body is refused; -1: no bound
     QByteArray Sha256;    // when set, the body must be exactly MaxBytes long with this hash
     int StallMs = 30000;  // no byte for this long (the answer included) ends the download
+    int DeadlineMs = -1;  // the whole download within this, however it trickles; -1: no bound
     qint64 ReadBufferBytes = 1 << 20;
 };
 
 // Downloads address into localPath (created or replaced); then runs with "" on success or a marker:
 // MarkerLocalFileFailed when the file cannot be made or written, MarkerRemoteFileUnreadable for no
-// answer, an HTTP error status, a broken or stalled transfer or a body over MaxBytes without a hash,
+// answer, an HTTP error status, a broken, stalled or overdue transfer or a body over MaxBytes without a hash,
 // MarkerSignatureInvalid when the body breaks the expectation of a hash. The download lives as a child
 // of network: destroying that ends it without running then.
 void DownloadFile(QNetworkAccessManager &network, const QUrl &address, const QString &localPath,

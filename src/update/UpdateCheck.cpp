@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QUrl>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // A version file is a few lines; anything much longer is not one.
@@ -25,6 +28,14 @@ UpdateSettings BuildUpdateSettings()
     return {QByteArray::fromHex(BuildConfig::UpdatePublicKey)};
 }
 
+int PackageDeadlineMs(const UpdateSettings &settings, qint64 length)
+{
+    // Whole seconds first: a signed length of up to 18 digits times 1000 would not fit.
+    const qint64 seconds = length / std::max<qint64>(settings.PackageMinBytesPerSecond, 1);
+    const qint64 ms = settings.PackageDeadlineFloorMs + std::min<qint64>(seconds, INT_MAX / 1000) * 1000;
+    return int(std::min<qint64>(ms, INT_MAX));
+}
+
 UpdateCheck::UpdateCheck(const UpdateRequest &request, const UpdateSettings &settings, QObject *parent)
     : QObject(parent), m_request(request), m_settings(settings)
 {
@@ -35,6 +46,7 @@ void UpdateCheck::start()
     DownloadLimits limits;
     limits.MaxBytes = VersionFileMaxBytes;
     limits.StallMs = m_settings.StallMs;
+    limits.DeadlineMs = m_settings.VersionFileDeadlineMs;
     DownloadFile(m_network, QUrl(m_request.VersionFileURL), m_request.VersionFileLocal, limits,
                  [this](const QString &error) { versionFileDownloaded(error); });
 }
@@ -62,6 +74,7 @@ void UpdateCheck::versionFileDownloaded(const QString &error)
     limits.MaxBytes = manifest.Length;
     limits.Sha256 = manifest.Sha256;
     limits.StallMs = m_settings.StallMs;
+    limits.DeadlineMs = PackageDeadlineMs(m_settings, manifest.Length);
     DownloadFile(m_network, QUrl(m_request.PackageURL), m_request.PackageLocal, limits,
                  [this](const QString &packageError) { packageDownloaded(packageError); });
 }

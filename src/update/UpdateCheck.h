@@ -33,7 +33,15 @@ UpdateRequest UpdateRequestOf(const ClientState &state);
 struct UpdateSettings {
     QByteArray PublicKey; // Ed25519, 32 bytes; empty: every package is refused
     int StallMs = 30000;  // a download with no byte for this long fails
+    // A site that sends a byte now and then, never stalling, must still end the check: the version
+    // file has this long in all, the package a floor plus its signed length at a minimum rate.
+    int VersionFileDeadlineMs = 15000;
+    int PackageDeadlineFloorMs = 60000;
+    qint64 PackageMinBytesPerSecond = 64 * 1024;
 };
+
+// How long the package of that length may take in all, at most INT_MAX milliseconds.
+int PackageDeadlineMs(const UpdateSettings &settings, qint64 length);
 
 // The signing key chosen when the client was built.
 UpdateSettings BuildUpdateSettings();

@@ -4,6 +4,7 @@
 
 #include "HttpResponder.h"
 #include "LookupService.h"
+#include "LoopbackHttpServer.h"
 #include "RemoteAccess.h"
 #include "RemoteLookup.h"
 #include "Seal.h"
@@ -11,6 +12,8 @@
 #include "TeacherProfiles.h"
 #include "Texts.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
@@ -94,7 +97,19 @@ class RemoteAccessTest : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_teacher.listen(QHostAddress::LocalHost, 0)); }
+    void initTestCase()
+    {
+        QVERIFY(m_teacher.listen(QHostAddress::LocalHost, 0));
+        // The first reply of a process sets Qt's network stack up, some tens of ms on the window's
+        // thread: done here once, so that the stalls measured below are the replies' own.
+        LoopbackHttpServer site;
+        site.serve(QStringLiteral("/"), {200, "warm"});
+        QNetworkAccessManager network;
+        std::unique_ptr<QNetworkReply> reply(
+            network.get(QNetworkRequest(QUrl(site.address() + QLatin1Char('/')))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(5000));
+    }
 
     void init()
     {
@@ -132,6 +147,10 @@ private Q_SLOTS:
             << 200 << utf8 << clientReply("&lt;b&gt;Codice&lt;/b&gt; non valido", "", "", "")
             << "<b>Codice</b> non valido"
             << ""
+            << "";
+        QTest::newRow("long service message, cut")
+            << 200 << utf8 << clientReply(QString(400, QLatin1Char('m')), "", "", "")
+            << QString(300, QLatin1Char('m')) + QChar(0x2026) << ""
             << "";
         QTest::newRow("HTTP 500") << 500 << utf8 << clientReply("OK", "@PORT@", "Anna", "Neri") << unavailable
                                   << ""
@@ -211,6 +230,59 @@ private Q_SLOTS:
         QVERIFY(f->ui().AniIndicatorWaitUpd->isHidden());
         QCOMPARE(connecting.count(), 0);
         QCOMPARE(m_finished->count(), 1);
+    }
+
+    // A service that sends too much is cut off at the reply's bound, while the window goes on.
+    void overlongRepliesEndPromptlyWithoutHoldingTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("repeat");
+        QTest::addColumn<bool>("announceLength");
+        QTest::newRow("streams without end")
+            << clientReply("OK", "1", "Anna", "Neri").left(20) + QByteArray(1024, 'x') << (qint64(1) << 20)
+            << false;
+        QTest::newRow("10 MB message")
+            << clientReply(QString(10'000'000, QLatin1Char('m')), "", "", "") << qint64(1) << true;
+    }
+
+    void overlongRepliesEndPromptlyWithoutHoldingTheWindow()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, repeat);
+        QFETCH(bool, announceLength);
+        LoopbackHttpServer service;
+        LoopbackHttpServer::Response response{200, body};
+        response.Repeat = repeat; // a gibibyte, as good as endless for the client
+        response.AnnounceLength = announceLength;
+        service.serve(QStringLiteral("/ClientManager.asmx/GetIP"), response);
+        TFormDom &w = startWindow(QUrl(service.address()));
+        QSignalSpy connecting(&w, &TFormDom::connectionRequested);
+
+        // The longest time the window's thread went without running its timers.
+        QTimer tick;
+        QElapsedTimer sinceTick;
+        qint64 longestStallMs = 0;
+        connect(&tick, &QTimer::timeout, &tick,
+                [&] { longestStallMs = std::max(longestStallMs, sinceTick.restart()); });
+        QElapsedTimer clock;
+        clock.start();
+        sinceTick.start();
+        tick.start(10);
+        pressRemoteAccess(QStringLiteral("AB12"));
+        QVERIFY(m_finished->wait(5000)); // an event loop that never sleeps, unlike QTRY's
+        tick.stop();
+        QVERIFY(f->ui().LabelErrRemote->isVisible());
+        QCOMPARE(f->ui().LabelErrRemote->text(), TxtRemoteUnavailable);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // A few tens of ms here; reading the 10 MB message whole held the window 0.8 s. The bound
+        // leaves room for the scheduling of a busy machine.
+        QVERIFY2(longestStallMs < 250, qPrintable(QString::number(longestStallMs)));
+        QVERIFY(f->ui().AniIndicatorWaitUpd->isHidden());
+        QCOMPARE(connecting.count(), 0);
+        // The client stopped reading: what left the service is what the socket buffers on both sides
+        // hold (a few MiB on loopback), not the gibibyte of the endless stream.
+        QVERIFY2(service.bodyBytesSent < 32 * 1024 * 1024,
+                 qPrintable(QString::number(service.bodyBytesSent)));
     }
 
     void nothingListeningAtTheService()

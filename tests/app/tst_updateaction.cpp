@@ -258,6 +258,30 @@ private Q_SLOTS:
         QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
         QVERIFY(w.ActionAggiorna->isEnabled());
     }
+
+    // A site that sends its version file a byte at a time never stalls; the check still ends, at the
+    // version file's deadline, with the message of a failed check.
+    void tricklingSiteEndsAtTheDeadline()
+    {
+        TFormDom &w = start(1000); // longer than the gaps between the bytes
+        UpdateSettings settings = site->settings(1000);
+        settings.VersionFileDeadlineMs = 600;
+        w.setUpdateSettings(settings);
+        LoopbackHttpServer::Response trickling{200,
+                                               site->signedVersionFile(QStringLiteral("4.3.1"), Package)};
+        trickling.TrickleMs = 100;
+        site->server.serve(UpdateSite::versionPath(), trickling);
+        f->dialogs.answerMessage(Dialogs::Ok);
+        QElapsedTimer clock;
+        clock.start();
+        w.ActionAggiorna->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.size(), 2, 5000);
+        QVERIFY(clock.elapsed() >= 540); // the timer may run a little early
+        QCOMPARE(int(f->dialogs.messages.last().kind), int(Dialogs::Kind::Warning));
+        QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateError, {MarkerRemoteFileUnreadable}));
+        QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
+        QVERIFY(w.ActionAggiorna->isEnabled());
+    }
 };
 
 QTEST_MAIN(UpdateActionTest)

@@ -38,6 +38,15 @@ private Q_SLOTS:
             << client("Codice sconosciuto", "", "") << message << "Codice sconosciuto";
         QTest::newRow("message with markup, kept as text")
             << client("&lt;b&gt;no&lt;/b&gt; &amp; more", "", "") << message << "<b>no</b> & more";
+        const QByteArray longest(MaxLookupMessageLength, 'm');
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("message of the longest length, whole")
+            << client(longest, "", "") << message << QString::fromLatin1(longest);
+        QTest::newRow("longer message, cut")
+            << client(longest + "tail", "", "") << message << QString::fromLatin1(longest) + ellipsis;
+        QTest::newRow("character across the cut, left out whole")
+            << client(longest.chopped(1) + "\xF0\x9F\x98\x80tail", "", "") << message
+            << QString::fromLatin1(longest.chopped(1)) + ellipsis;
         QTest::newRow("empty message") << client("", "", "") << failed << "";
         QTest::newRow("ok in lower case is a message") << client("ok", "", "") << message << "ok";
         QTest::newRow("not XML") << QByteArray("<html><body>Server Error</body>") << failed << "";

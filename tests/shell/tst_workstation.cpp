@@ -233,6 +233,47 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Mária Rossi | abc123"), QStringLiteral("Luca Bianchi | XYZ")}));
     }
 
+    // A "§" in what the lookup service sent, or in a typed code, must not move the fields of the line.
+    void separatorInAFieldIsStoredAsASpace_data()
+    {
+        QTest::addColumn<QStringList>("remembered"); // name, surname, code
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("in the name") << QStringList{"Giulia§X", "Ferri", "AB12CD"}
+                                     << "Giulia X Ferri | AB12CD";
+        QTest::newRow("in the surname")
+            << QStringList{"Giulia", "§Ferri§", "AB12CD"} << "Giulia  Ferri  | AB12CD";
+        QTest::newRow("in the code") << QStringList{"Giulia", "Ferri", "AB§12"} << "Giulia Ferri | AB 12";
+        QTest::newRow("fields of separators only") << QStringList{"§", "§§", "AB12CD"} << "     | AB12CD";
+    }
+
+    void separatorInAFieldIsStoredAsASpace()
+    {
+        QFETCH(QStringList, remembered);
+        QFETCH(QString, listed);
+        const CipherKey key = DefaultCipherKey();
+        const QString file = path(QStringLiteral("separator.inf"));
+        TeacherProfiles p;
+        p.remember(QStringLiteral("XYZ"), QStringLiteral("Luca"), QStringLiteral("Bianchi"));
+        p.remember(remembered[2], remembered[0], remembered[1]);
+        QVERIFY(ScriviDocProFile(file, key, p));
+
+        TeacherProfiles back;
+        QVERIFY(LeggiDocProFile(file, key, back));
+        QCOMPARE(back.listItems(), (QStringList{QStringLiteral("Luca Bianchi | XYZ"), listed}));
+    }
+
+    // A line written before the separator was replaced: the code is its last field.
+    void lineOfMoreFieldsKeepsItsCode()
+    {
+        const CipherKey key = DefaultCipherKey();
+        const QString file = path(QStringLiteral("older.inf"));
+        write(file, SealText(QStringLiteral("Giulia§X§Ferri§AB12CD"), key).toLatin1() + "\n");
+        TeacherProfiles back;
+        QVERIFY(LeggiDocProFile(file, key, back));
+        QCOMPARE(back.TeacherCodes, QStringList{QStringLiteral("AB12CD")});
+        QCOMPARE(back.listItems(), QStringList{QStringLiteral("Giulia X Ferri | AB12CD")});
+    }
+
     void refusesASecondInstance()
     {
         const QString folder = path(QStringLiteral("lock/"));

@@ -1,6 +1,7 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 (a free port) serving fixed answers by path, one request per
 // connection. A body is written in slices as the socket drains, so a large one is never copied whole
-// into the socket's buffer. It can also stop part-way, or never answer, to play a stalled site.
+// into the socket's buffer. It can also stop part-way, or never answer, to play a stalled site; send a
+// short body over and over, to play one that never ends; or trickle it a byte at a time.
 #pragma once
 
 #include <QHash>
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 class LoopbackHttpServer : public QTcpServer
 {
@@ -18,6 +20,8 @@ public:
         qint64 StopAfter = -1;      // send only this many body bytes, then keep silent; -1: all
         bool AnnounceLength = true; // false: no Content-Length, the end of the body closes the connection
         bool Silent = false;        // read the request and never answer
+        qint64 Repeat = 1;          // the body is sent this many times over
+        int TrickleMs = 0;          // > 0: one byte of the body every TrickleMs
     };
 
     LoopbackHttpServer()
@@ -29,7 +33,8 @@ public:
     QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
     void serve(const QString &path, const Response &response) { m_routes.insert(path, response); }
 
-    QStringList requested; // paths, in the order asked
+    QStringList requested;    // paths, in the order asked
+    qint64 bodyBytesSent = 0; // on every connection, handed to the sockets
 
 private:
     static constexpr qint64 Slice = 256 * 1024;
@@ -57,15 +62,30 @@ private:
             answer(socket, response);
     }
 
+    // count bytes of the body sent over and over, from offset on.
+    static QByteArray repeated(const QByteArray &body, qint64 offset, qint64 count)
+    {
+        QByteArray bytes;
+        bytes.reserve(count);
+        while (bytes.size() < count) {
+            const qint64 at = (offset + bytes.size()) % body.size();
+            bytes.append(body.constData() + at, std::min(body.size() - at, count - bytes.size()));
+        }
+        return bytes;
+    }
+
     void answer(QTcpSocket *socket, const Response &response)
     {
+        const qint64 total = response.Body.size() * response.Repeat;
         QByteArray header = "HTTP/1.1 " + QByteArray::number(response.Status) + " X\r\nConnection: close\r\n";
         if (response.AnnounceLength)
-            header += "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n";
+            header += "Content-Length: " + QByteArray::number(total) + "\r\n";
         socket->write(header + "\r\n");
-        const qint64 end = response.StopAfter >= 0 ? response.StopAfter : response.Body.size();
+        const qint64 end = response.StopAfter >= 0 ? response.StopAfter : total;
+        const qint64 slice = response.TrickleMs > 0 ? 1 : Slice;
         auto sent = std::make_shared<qint64>(0);
-        const auto more = [socket, body = response.Body, end, sent, stops = response.StopAfter >= 0] {
+        const auto more = [this, socket, body = response.Body, end, slice, sent,
+                           stops = response.StopAfter >= 0] {
             if (socket->bytesToWrite() > Slice)
                 return;
             if (*sent >= end) {
@@ -73,10 +93,17 @@ private:
                     socket->disconnectFromHost();
                 return;
             }
-            const qint64 n = std::min(Slice, end - *sent);
-            socket->write(body.constData() + *sent, n);
+            const qint64 n = std::min(slice, end - *sent);
+            socket->write(repeated(body, *sent, n));
             *sent += n;
+            bodyBytesSent += n;
         };
+        if (response.TrickleMs > 0) {
+            auto *trickle = new QTimer(socket);
+            connect(trickle, &QTimer::timeout, socket, more);
+            trickle->start(response.TrickleMs);
+            return;
+        }
         connect(socket, &QTcpSocket::bytesWritten, socket, more);
         more();
     }

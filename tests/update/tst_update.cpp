@@ -57,8 +57,10 @@ private Q_SLOTS:
     void checkOutcomes_data();
     void checkOutcomes();
     void unwritableTempFolderEndsAsLocalFileFailure();
-    void stalledTransfersEndAfterTheLimit_data();
-    void stalledTransfersEndAfterTheLimit();
+    void slowSitesEndTheCheckAtTheirLimit_data();
+    void slowSitesEndTheCheckAtTheirLimit();
+    void packageDeadlineGrowsWithItsLength_data();
+    void packageDeadlineGrowsWithItsLength();
 };
 
 void TestUpdate::ed25519MatchesTheStandardVectors_data()
@@ -267,32 +269,67 @@ void TestUpdate::unwritableTempFolderEndsAsLocalFileFailure()
     QCOMPARE(result.UpdateError, MarkerLocalFileFailed);
 }
 
-// A site that answers nothing, or stops part-way, ends the check after the stall limit, not never.
-void TestUpdate::stalledTransfersEndAfterTheLimit_data()
+// A site that answers nothing, or stops part-way, ends the check at the stall limit; one that sends a
+// byte now and then never stalls, and the deadline of the whole transfer ends it.
+void TestUpdate::slowSitesEndTheCheckAtTheirLimit_data()
 {
-    QTest::addColumn<bool>("versionFileSilent");
+    QTest::addColumn<bool>("versionFileSlow"); // otherwise the package
+    QTest::addColumn<int>("trickleMs");        // 0: the slow file stalls
+    QTest::addColumn<int>("stallMs");
     QTest::addColumn<int>("outcome");
-    QTest::newRow("version file never answered") << true << int(VersionFileFailed);
-    QTest::newRow("package stops half-way") << false << int(PackageFailed);
+    QTest::addColumn<int>("limitMs");
+    QTest::newRow("version file never answered") << true << 0 << 300 << int(VersionFileFailed) << 300;
+    QTest::newRow("package stops half-way") << false << 0 << 300 << int(PackageFailed) << 300;
+    // The stall limit is well over the gaps between the bytes.
+    QTest::newRow("version file trickles") << true << 100 << 1000 << int(VersionFileFailed) << 600;
+    QTest::newRow("package trickles") << false << 100 << 1000 << int(PackageFailed) << 1600;
 }
 
-void TestUpdate::stalledTransfersEndAfterTheLimit()
+void TestUpdate::slowSitesEndTheCheckAtTheirLimit()
 {
-    QFETCH(bool, versionFileSilent);
+    QFETCH(bool, versionFileSlow);
+    QFETCH(int, trickleMs);
+    QFETCH(int, stallMs);
     QFETCH(int, outcome);
+    QFETCH(int, limitMs);
     UpdateSite site;
     LoopbackHttpServer::Response version{200, site.signedVersionFile(QStringLiteral("4.3.1"), Package)};
-    version.Silent = versionFileSilent;
+    LoopbackHttpServer::Response package{200, Package};
+    version.Silent = versionFileSlow && trickleMs == 0;
+    package.StopAfter = !versionFileSlow && trickleMs == 0 ? Package.size() / 2 : -1;
+    (versionFileSlow ? version : package).TrickleMs = trickleMs;
     site.server.serve(UpdateSite::versionPath(), version);
-    site.servePackage({200, Package, Package.size() / 2, true, false});
+    site.servePackage(package);
+    UpdateSettings settings = site.settings(stallMs);
+    settings.VersionFileDeadlineMs = 600;
+    settings.PackageDeadlineFloorMs = 600;
+    settings.PackageMinBytesPerSecond = Package.size(); // one second more for the package
 
     QElapsedTimer clock;
     clock.start();
-    const UpdateResult result = runCheck(site, site.settings(300));
+    const UpdateResult result = runCheck(site, settings);
     QCOMPARE(result.UpdateOutcome, outcome);
     QCOMPARE(result.UpdateError, MarkerRemoteFileUnreadable);
-    QVERIFY(clock.elapsed() >= 250);
+    QVERIFY(clock.elapsed() >= limitMs * 9 / 10); // timers may run a little early
+    if (trickleMs > 0)                            // a byte every 100 ms till the deadline, not the whole file
+        QVERIFY(site.server.bodyBytesSent < (versionFileSlow ? 0 : version.Body.size()) + 50);
     QVERIFY(!QFile::exists(site.state.PackageLocal));
+}
+
+void TestUpdate::packageDeadlineGrowsWithItsLength_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<int>("deadlineMs");
+    QTest::newRow("empty") << qint64(0) << 60000;
+    QTest::newRow("100 MiB") << qint64(100) * 1024 * 1024 << 60000 + 1600 * 1000;
+    QTest::newRow("the longest length a version file can sign") << qint64(999999999999999999) << INT_MAX;
+}
+
+void TestUpdate::packageDeadlineGrowsWithItsLength()
+{
+    QFETCH(qint64, length);
+    QFETCH(int, deadlineMs);
+    QCOMPARE(PackageDeadlineMs(UpdateSettings{}, length), deadlineMs);
 }
 
 QTEST_GUILESS_MAIN(TestUpdate)
