@@ -128,8 +128,6 @@ void TFormDom::stopWaitIndicator()
 void TFormDom::endTestRequest(const LinkResult &result)
 {
     const bool asked = m_classroom.phase() == ClassroomPhase::Requesting;
-    if (result.LinkDown)
-        linkGone();
     if (asked && result.Test) {
         ClientState &c = Client();
         keepTestFiles(c, result);
@@ -143,6 +141,8 @@ void TFormDom::endTestRequest(const LinkResult &result)
     } else {
         m_classroom.requestEnded(false);
     }
+    if (result.LinkDown) // after the outcome: a Test that came runs on, answers kept locally
+        linkGone();
     showSessionButtons();
     if (std::exchange(m_closeWanted, false))
         close();
