@@ -2,6 +2,7 @@
 // teacher-sim, and what the server printed it received from this client, in order.
 #pragma once
 
+#include "LocalRoad.h"
 #include "RecoveryRun.h"
 #include "WindowFixture.h"
 
@@ -130,14 +131,5 @@ protected:
                                   NetworkWaitMs);
         QVERIFY(!f->ui().ButtonInvia->isVisible());
         QVERIFY(m_sim->printed("fingerprint " + fingerprint.toLatin1()));
-    }
-
-    // The recovery as a student goes through it: the introduction, the code, the branch's question.
-    void recoverByCode(const QString &typed)
-    {
-        f->dialogs.answerMessage(Dialogs::Ok);
-        f->dialogs.answerInput(typed);
-        f->dialogs.answerMessage(Dialogs::Ok);
-        QTest::mouseClick(f->ui().ButtonRiinvia, Qt::LeftButton);
     }
 };

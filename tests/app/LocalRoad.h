@@ -1,5 +1,5 @@
 // The student's road to a Test from a teacher's server on this machine: local access to 127.0.0.1,
-// then the Test requested for a name. Both wait (bounded) for what the server's replies bring.
+// then the Test requested for a name, or a Test recovered by its code. The waits are bounded.
 #pragma once
 
 #include "ClientState.h"
@@ -10,13 +10,36 @@
 
 #include <QtTest>
 
+inline void waitUntilTestCanBeAsked(TFormDom &w)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(w.controls().ButtonRichiedi && w.controls().ButtonRichiedi->isEnabled(), 15000);
+}
+
 // Presses LOCAL Access, typing the address when none is stored yet; returns once the Test may be asked.
 inline void accessLocalServer(TFormDom &w, ScriptedDialogs &dialogs)
 {
     if (ReadFirstLine(Client().NetLocalFilePath).isEmpty())
         dialogs.answerInput(QStringLiteral("127.0.0.1"));
     QTest::mouseClick(w.controls().ButtonLocalAcc, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(w.controls().ButtonRichiedi && w.controls().ButtonRichiedi->isEnabled(), 15000);
+    waitUntilTestCanBeAsked(w);
+}
+
+// Starts connecting as both access modes end, to 127.0.0.1 on a port of the test's choosing, so that a
+// test need not hold the port of local access.
+inline void connectToPort(TFormDom &w, quint16 port)
+{
+    ClientState &c = Client();
+    c.RemoteMode = 0;
+    c.ServerIP = QStringLiteral("127.0.0.1");
+    c.ServerPort = QString::number(port);
+    w.LaunchConnThread();
+}
+
+// connectToPort, then returns once the Test may be asked.
+inline void accessServerOnPort(TFormDom &w, quint16 port)
+{
+    connectToPort(w, port);
+    waitUntilTestCanBeAsked(w);
 }
 
 // Asks for the Test under the name as typed; returns once its first question is on screen.
@@ -25,4 +48,14 @@ inline void requestTestAs(TFormDom &w, ScriptedDialogs &dialogs, const QString &
     dialogs.answerInput(typedName);
     QTest::mouseClick(w.controls().ButtonRichiedi, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(Client().CurrentQuestion, quint8(1), 15000);
+}
+
+// The recovery as a student goes through it: the introduction, the code typed, the branch's question,
+// each answered OK.
+inline void recoverByCode(TFormDom &w, ScriptedDialogs &dialogs, const QString &typed)
+{
+    dialogs.answerMessage(Dialogs::Ok);
+    dialogs.answerInput(typed);
+    dialogs.answerMessage(Dialogs::Ok);
+    QTest::mouseClick(w.controls().ButtonRiinvia, Qt::LeftButton);
 }

@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "TestLoader.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 const QString CrashCode = QStringLiteral("0A1B2C3D");
@@ -28,6 +29,18 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every file of the work folder with its bytes.
+inline QMap<QString, QByteArray> workFolderImage()
+{
+    QMap<QString, QByteArray> image;
+    QDirIterator it(Client().WorkFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        image.insert(path, contentsOf(path));
+    }
+    return image;
 }
 
 inline QString workFile(const QString &code, const char *extension)

@@ -65,12 +65,10 @@ public:
         case SingleChoice:
         case MultipleChoice: {
             const ChoiceQuestion &q = m.choiceQuestion(s.FamilyIndex);
-            for (int j = 1; j <= q.ChoiceCount; ++j) {
-                const bool correct = q.Choices[q.DisplayOrder[j - 1] - 1].Correct;
-                QCheckBox *box = s.Type == SingleChoice ? w.ChoiceRadios[j - 1] : w.ChoiceSwitches[j - 1];
-                if (correct != box->isChecked())
-                    press(box);
-            }
+            QList<bool> correct;
+            for (int j = 1; j <= q.ChoiceCount; ++j)
+                correct << bool(q.Choices[q.DisplayOrder[j - 1] - 1].Correct);
+            markChoices(correct);
             break;
         }
         case TrueFalse: {
@@ -86,6 +84,19 @@ public:
         }
     }
 
+    // Marks the options of the choice question on screen: the one at display position k (from 1)
+    // exactly when marks[k - 1].
+    void markChoices(const QList<bool> &marks)
+    {
+        const QuestionSlot s = current();
+        const int count = Session().Model.choiceQuestion(s.FamilyIndex).ChoiceCount;
+        for (int j = 1; j <= count; ++j) {
+            QCheckBox *box = s.Type == SingleChoice ? w.ChoiceRadios[j - 1] : w.ChoiceSwitches[j - 1];
+            if (marks.value(j - 1) != box->isChecked())
+                press(box);
+        }
+    }
+
     // Answers and confirms every question before the first of the type.
     void answerUpTo(int type)
     {
@@ -98,15 +109,24 @@ public:
     // Types the keywords into their fields and presses Insert; skipKeyword (from 1) is left out.
     void typeKeywords(const CompletionQuestion &q, int skipKeyword)
     {
-        for (int k = 1; k <= q.KeywordCount; ++k) {
+        QStringList words;
+        for (int k = 1; k <= q.KeywordCount; ++k)
+            words << (k == skipKeyword ? QString() : q.Keywords[k - 1].Text);
+        typeWords(words);
+    }
+
+    // Types the words into the keyword fields, one a field (an empty one left empty), and presses Insert.
+    void typeWords(const QStringList &words)
+    {
+        for (int k = 1; k <= words.size(); ++k) {
             QLineEdit *edit = w.KeywordEdits[k - 1];
             if (m_input == Input::Keyboard)
                 tabTo(edit);
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(edit, Qt::Key_Delete);
-            if (k == skipKeyword)
+            const QString &word = words[k - 1];
+            if (word.isEmpty())
                 continue;
-            const QString &word = q.Keywords[k - 1].Text;
             // QTest types only what a US keyboard has; other letters are entered as an input method would.
             if (std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.unicode() < 128; }))
                 QTest::keyClicks(edit, word);
@@ -118,14 +138,20 @@ public:
         press(ui.BitBtnInserisci);
     }
 
-    // Puts every item back in its own row with Alt+Up, as a keyboard user would.
+    // Puts every item back in its own row.
     void orderRows(const SequenceQuestion &q)
     {
-        auto *grid = static_cast<OrderingGrid *>(ui.TMSFMXGridAO);
         QList<int> wanted(q.ItemCount);
         for (int k = 1; k <= q.ItemCount; ++k)
             wanted[q.DisplayOrder[k - 1] - 1] = k;
-        for (int target = 0; target < q.ItemCount; ++target) {
+        orderRowsAs(wanted);
+    }
+
+    // Moves the rows with Alt+Up, as a keyboard user would, until row r holds the pair wanted[r].
+    void orderRowsAs(const QList<int> &wanted)
+    {
+        auto *grid = static_cast<OrderingGrid *>(ui.TMSFMXGridAO);
+        for (int target = 0; target < wanted.size(); ++target) {
             int from = int(grid->pairOrder().indexOf(wanted[target]));
             selectRow(grid, from);
             for (; from > target; --from)

@@ -2,15 +2,10 @@
 // Test under CrashCode to its third question, says "ready" and waits (at most a minute) for the
 // SIGKILL of the test that started it. With VQ_CRASH_FROM_SERVER set, it first receives the Test
 // from the teacher's server on 127.0.0.1 through local access, as "rossi mario".
+#include "ClientInProcess.h"
 #include "LocalRoad.h"
 #include "RecoveryRun.h"
 
-#include "LinkWiring.h"
-#include "ScreenLooks.h"
-#include "ServerLink.h"
-#include "StartUp.h"
-
-#include <QApplication>
 #include <QtTest>
 
 #include <cstdio>
@@ -22,14 +17,9 @@ class CrashingClient : public QObject
 private Q_SLOTS:
     void runUntilKilled()
     {
-        initScreenResources();
-        qApp->setStyleSheet(screenStyleSheet());
-        PrepareWorkstation(QApplication::applicationFilePath());
-        ScriptedDialogs dialogs;
-        ServerLink link;
-        TFormDom w(dialogs);
-        WireServerLink(w, link);
-        w.show();
+        ClientInProcess client;
+        TFormDom &w = client.window;
+        ScriptedDialogs &dialogs = client.dialogs;
         if (qEnvironmentVariableIsSet("VQ_CRASH_FROM_SERVER")) {
             w.TimerDomanda.setInterval(3600 * 1000); // the clock ticks only when runToTheCrashPoint says
             accessLocalServer(w, dialogs);

@@ -184,7 +184,7 @@ private Q_SLOTS:
         w.TimerDomanda.setInterval(3600 * 1000); // the clock ticks only when answerAfter says
         accessLocalServer(w, f->dialogs);
         QVERIFY(!QTest::currentTestFailed());
-        recoverByCode(QStringLiteral(" 0a1b2c3d "));
+        recoverByCode(w, f->dialogs, QStringLiteral(" 0a1b2c3d "));
         // The run goes on once the server was told: at the lowest open question.
         QTRY_VERIFY_WITH_TIMEOUT(f->ui().PageControlDomande->isVisible(), NetworkWaitMs);
         QCOMPARE(Client().CurrentQuestion, quint8(3));
@@ -201,7 +201,7 @@ private Q_SLOTS:
         TFormDom &later = startClient();
         accessLocalServer(later, f->dialogs);
         QVERIFY(!QTest::currentTestFailed());
-        recoverByCode(CrashCode);
+        recoverByCode(later, f->dialogs, CrashCode);
         waitForDelivery();
         QCOMPARE(storedAnswers(CrashCode), finished);
         QCOMPARE(linesFrom(*m_sim, clientId(), "SENDANSW").size(), 2);

@@ -194,7 +194,7 @@ private Q_SLOTS:
         TFormDom &later = startClient();
         reconnect(later);
         QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRiinvia->isEnabled(), NetworkWaitMs);
-        recoverByCode(QStringLiteral("5e6f7a8b"));
+        recoverByCode(later, f->dialogs, QStringLiteral("5e6f7a8b"));
         waitForDelivery();
         QCOMPARE(sentCount("SENDANSW"), 2);
     }

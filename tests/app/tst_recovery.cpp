@@ -9,7 +9,6 @@
 #include "Texts.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,18 +17,6 @@ namespace {
 const QString &Code = CrashCode;
 const QString &Student = RecoveryStudent;
 const QString &Marker = TimingMarker;
-
-// Every file of the work folder with its bytes.
-QMap<QString, QByteArray> workFolderImage()
-{
-    QMap<QString, QByteArray> image;
-    QDirIterator it(Client().WorkFolder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        image.insert(path, contentsOf(path));
-    }
-    return image;
-}
 
 // An answers file of the Test: the given slots closed and confirmed with the answer (1 TRUE, 0
 // FALSE), elapsed 5 s each.

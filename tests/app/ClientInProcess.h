@@ -1,0 +1,34 @@
+// The client as its executable starts it, in a helper process that a test starts and kills: the
+// workstation prepared in the data folder of XDG_DATA_HOME, the window with scripted dialogs joined to
+// a server link of its own, shown.
+#pragma once
+
+#include "LinkWiring.h"
+#include "ScreenLooks.h"
+#include "ScriptedDialogs.h"
+#include "ServerLink.h"
+#include "StartUp.h"
+#include "TFormDom.h"
+
+#include <QApplication>
+
+struct ClientInProcess {
+    ClientInProcess()
+    {
+        WireServerLink(window, link);
+        window.show();
+    }
+
+    static bool prepare()
+    {
+        initScreenResources();
+        qApp->setStyleSheet(screenStyleSheet());
+        PrepareWorkstation(QApplication::applicationFilePath());
+        return true;
+    }
+
+    bool prepared = prepare(); // before the window is made
+    ScriptedDialogs dialogs;
+    ServerLink link;
+    TFormDom window{dialogs};
+};
