@@ -31,24 +31,15 @@ class NetworkFaultsTest : public QObject, private ClassroomHarness
     {
         startServer(ExampleTest, code, options + QStringList{"--testdisp-after", "0"});
         TFormDom &w = startClient();
-        reconnect(w);
+        connectToPort(w, m_sim->port());
         return w;
     }
 
-    void reconnect(TFormDom &w)
+    void requestTest(TFormDom &w)
     {
-        Client().ServerIP = QStringLiteral("127.0.0.1");
-        Client().ServerPort = QString::number(m_sim->port());
-        w.LaunchConnThread();
-    }
-
-    void requestTest(TFormDom &w, const QString &name = QStringLiteral("rossi maria"))
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRichiedi && f->ui().ButtonRichiedi->isEnabled(),
-                                 NetworkWaitMs);
-        f->dialogs.answerInput(name);
+        waitUntilTestCanBeAsked(w);
+        f->dialogs.answerInput(QStringLiteral("rossi maria"));
         QTest::mouseClick(f->ui().ButtonRichiedi, Qt::LeftButton);
-        Q_UNUSED(w);
     }
 
     void takeTest(TFormDom &w)
@@ -166,7 +157,7 @@ private Q_SLOTS:
     {
         startServer(ExampleTest, ExampleCode, {"--testdisp-after", "600"});
         TFormDom &w = startClient();
-        reconnect(w);
+        connectToPort(w, m_sim->port());
         const QString server = QStringLiteral("127.0.0.1:") + QString::number(m_sim->port());
         QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelFixWaitConn->text(),
                                   FillPlaceholders(TxtConnectedTo, {clientId(), server}), NetworkWaitMs);
@@ -192,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(workFile(ExampleCode, ".vqry")));
 
         TFormDom &later = startClient();
-        reconnect(later);
+        connectToPort(later, m_sim->port());
         QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRiinvia->isEnabled(), NetworkWaitMs);
         recoverByCode(later, f->dialogs, QStringLiteral("5e6f7a8b"));
         waitForDelivery();
