@@ -114,7 +114,7 @@ public:
     void GetImage(const QImage &frame);
     void ShowScanResult(const std::optional<QString> &text);
     void ButtonCloseQRScanClick();
-    // What makes the camera's frame source: tests hand in a fake.
+    // What makes the camera's frame source: tests hand in a fake. Unset, the scanner's module makes it.
     void setFrameSourceFactory(std::function<std::unique_ptr<FrameSource>()> factory)
     {
         m_makeFrameSource = std::move(factory);
@@ -237,6 +237,7 @@ private:
     void paintQRScanLabel();
     void stopWaitIndicator();
     void endStop(const LinkResult &result);
+    bool prepareQRScan();
     void switchCameraOff();
     void endQRScan(Dialogs::Kind kind, const QString &text);
     void setUpIdentity();
@@ -329,9 +330,9 @@ private:
     std::vector<std::pair<QWidget *, std::function<void()>>> m_clickable;
     UpdateSettings m_updateSettings = BuildUpdateSettings();
     std::function<bool(const QString &)> m_openPackage;
-    std::function<std::unique_ptr<FrameSource>()> m_makeFrameSource = MakeCameraFrameSource;
-    std::unique_ptr<FrameSource> m_frameSource; // made on the first scan
-    QrScanner m_qrScanner;
+    std::function<std::unique_ptr<FrameSource>()> m_makeFrameSource;
+    std::unique_ptr<FrameSource> m_frameSource; // made on the first scan, with the scanner
+    std::unique_ptr<QrScanner> m_qrScanner;
     bool m_qrScanning = false; // frames and results count only while the panel scans
 };
 

@@ -175,7 +175,7 @@ private Q_SLOTS:
     // A frame offered while a scan runs is dropped, not queued: one result per started scan.
     void oneScanAtATime()
     {
-        QrScanner scanner;
+        QrScanner scanner(DecodeQRText);
         QSignalSpy results(&scanner, &QrScanner::scanned);
         const QImage withCode = CameraFrame(QStringLiteral("192.168.1.20"));
         QVERIFY(scanner.GetImage(withCode));
@@ -202,7 +202,7 @@ private Q_SLOTS:
         std::memcpy(buffer.data(), code.constBits(), buffer.size());
         const QImage wrapped(buffer.data(), code.width(), code.height(), code.bytesPerLine(), code.format());
 
-        QrScanner scanner;
+        QrScanner scanner(DecodeQRText);
         QSignalSpy results(&scanner, &QrScanner::scanned);
         QVERIFY(scanner.GetImage(wrapped));
         std::memset(buffer.data(), 0x96, buffer.size()); // the next frame, without a code
