@@ -192,7 +192,7 @@ void CopyTestFromPlainSocket(benchmark::State &state, qint64 megabytes)
     BENCHMARK_CAPTURE(function, megabytes##MB, megabytes)                                                    \
         ->Unit(benchmark::kMillisecond)                                                                      \
         ->UseRealTime()                                                                                      \
-        ->Repetitions(5)                                                                                     \
+        ->Repetitions(Repeated(5))                                                                           \
         ->ReportAggregatesOnly(true)
 VQ_RECEIPT(ReceiveTestThroughLink, 16);
 VQ_RECEIPT(ReceiveTestThroughLink, 64);

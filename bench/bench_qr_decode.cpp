@@ -62,10 +62,22 @@ void ReadBarcodeWithoutCode(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(DecodeFrameWithCode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ReadBarcodeWithCode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(DecodeFrameWithoutCode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ReadBarcodeWithoutCode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(DecodeFrameWithCode)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ReadBarcodeWithCode)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(DecodeFrameWithoutCode)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ReadBarcodeWithoutCode)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -180,13 +180,22 @@ void SetFinalRichText(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(SetFinalRichText)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShowQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShowNewQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShowPreparedQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SetFinalRichText)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ShowQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(Repeated(5))->ReportAggregatesOnly(true);
+BENCHMARK(ShowNewQuestion)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ShowPreparedQuestion)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
 BENCHMARK(ShowPreparedQuestionsInTurn)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->Repetitions(Repeated(5))
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

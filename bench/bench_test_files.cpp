@@ -145,14 +145,26 @@ void SaveAnswersFile(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ReadTestFileBytes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(LoadMaximalTest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(WriteAnswersSizedFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ReadTestFileBytes)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(LoadMaximalTest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(WriteAnswersSizedFile)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
 BENCHMARK(WriteAnswersSizedFileSynced)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
+    ->Repetitions(Repeated(5))
     ->ReportAggregatesOnly(true);
-BENCHMARK(SaveAnswersFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SaveAnswersFile)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(Repeated(5))
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -149,12 +149,12 @@ void VerifiedDownload(benchmark::State &state)
 BENCHMARK(PlainDownload)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(Repeated(5))
     ->ReportAggregatesOnly(true);
 BENCHMARK(VerifiedDownload)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(5)
+    ->Repetitions(Repeated(5))
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
