@@ -48,6 +48,11 @@ int Repeated(int count)
     return SmokeRun() ? 1 : count;
 }
 
+void FiveRepetitions(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Repetitions(Repeated(5))->ReportAggregatesOnly(true);
+}
+
 int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits)
 {
     bool enforce = false;

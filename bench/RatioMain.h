@@ -24,3 +24,5 @@ int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits);
 bool SmokeRun();
 // A repetition or iteration count: as given, or 1 in a smoke run.
 int Repeated(int count);
+// Five repetitions (one in a smoke run), reported as their aggregates only.
+void FiveRepetitions(benchmark::internal::Benchmark *benchmark);

@@ -23,6 +23,20 @@ class QrScanTest : public QObject
 {
     Q_OBJECT
 
+    // The layouts the decoder reads as they are, and one it converts first.
+    static void addColourFormats()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+        QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+        QTest::newRow("ARGB32 premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("RGBX8888") << int(QImage::Format_RGBX8888);
+        QTest::newRow("RGBA8888") << int(QImage::Format_RGBA8888);
+        QTest::newRow("RGB888") << int(QImage::Format_RGB888);
+        QTest::newRow("BGR888") << int(QImage::Format_BGR888);
+        QTest::newRow("RGB16, converted first") << int(QImage::Format_RGB16);
+    }
+
 private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<OptionalText>(); }
 
@@ -59,15 +73,8 @@ private Q_SLOTS:
 
     void decodeOtherPixelFormats_data()
     {
-        QTest::addColumn<int>("format");
-        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
-        QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
-        QTest::newRow("ARGB32 premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
-        QTest::newRow("RGBX8888") << int(QImage::Format_RGBX8888);
-        QTest::newRow("RGB888") << int(QImage::Format_RGB888);
-        QTest::newRow("BGR888") << int(QImage::Format_BGR888);
+        addColourFormats();
         QTest::newRow("Grayscale8") << int(QImage::Format_Grayscale8);
-        QTest::newRow("RGB16, converted first") << int(QImage::Format_RGB16);
     }
 
     void decodeOtherPixelFormats()
@@ -78,16 +85,7 @@ private Q_SLOTS:
         QCOMPARE(DecodeQRText(frame), OptionalText(QStringLiteral("10.0.0.5")));
     }
 
-    void halvedLuminance_data()
-    {
-        QTest::addColumn<int>("format");
-        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
-        QTest::newRow("ARGB32 premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
-        QTest::newRow("RGBA8888") << int(QImage::Format_RGBA8888);
-        QTest::newRow("RGB888") << int(QImage::Format_RGB888);
-        QTest::newRow("BGR888") << int(QImage::Format_BGR888);
-        QTest::newRow("RGB16, converted first") << int(QImage::Format_RGB16);
-    }
+    void halvedLuminance_data() { addColourFormats(); }
 
     // Each layout's channels are read where they lie: a red block and a blue one keep their own
     // luminance (red and blue taken for each other would exchange them).
