@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,7 +27,12 @@ private Q_SLOTS:
         QCOMPARE(load.module->decodeQRText(CameraFrame(QStringLiteral("192.168.1.20"))),
                  std::optional<QString>(QStringLiteral("192.168.1.20")));
         QCOMPARE(load.module->decodeQRText(CameraFrame(QString())), std::nullopt);
-        QVERIFY(load.module->makeCameraFrameSource());
+        // The module's camera signals through the interface the window connects to, though the module
+        // keeps its own copy of that interface's code.
+        const std::unique_ptr<FrameSource> camera = load.module->makeCameraFrameSource();
+        QSignalSpy frames(camera.get(), &FrameSource::frameReady);
+        QVERIFY(QMetaObject::invokeMethod(camera.get(), "frameReady", Q_ARG(QImage, CameraFrame(QString()))));
+        QCOMPARE(frames.count(), 1);
         // A second scan finds the module already loaded.
         QCOMPARE(LoadQrScannerModule(state.QrScannerModulePath).module, load.module);
     }
