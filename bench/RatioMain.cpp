@@ -1,8 +1,11 @@
 #include "RatioMain.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
+
+#include <unistd.h>
 
 namespace {
 
@@ -10,13 +13,18 @@ namespace {
 class CollectingReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Coloured on a terminal only: a log or a pipe gets plain lines.
+    CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     // Mean real time by benchmark name, and mean counters by "name/counter".
     std::map<std::string, double> Values;
+    bool Failed = false;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
             // A run that failed has no figure: nothing is set against it.
+            Failed = Failed || run.error_occurred;
             if (run.error_occurred || (run.run_type != Run::RT_Iteration && run.aggregate_name != "mean"))
                 continue;
             const std::string &name = run.run_name.function_name;
@@ -30,13 +38,31 @@ public:
 
 } // namespace
 
+bool SmokeRun()
+{
+    return std::getenv("VQ_BENCH_SMOKE") != nullptr;
+}
+
+int Repeated(int count)
+{
+    return SmokeRun() ? 1 : count;
+}
+
+void FiveRepetitions(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Repetitions(Repeated(5))->ReportAggregatesOnly(true);
+}
+
 int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits)
 {
     bool enforce = false;
     // Repetitions of all benchmarks run interleaved: a figure and its reference see the same load
     // on a busy machine. A later flag of the caller's still wins.
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    char briefly[] = "--benchmark_min_time=0.001";
     std::vector<char *> args{argv[0], interleaved};
+    if (SmokeRun())
+        args.push_back(briefly);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--enforce-limits") == 0)
             enforce = true;
@@ -54,6 +80,7 @@ int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits)
         const std::string suffix = l.Counter.empty() ? "" : "/" + l.Counter;
         const auto m = reporter.Values.find(l.Measured + suffix);
         const auto r = reporter.Values.find(l.Reference + suffix);
+        // Left out of the run (--benchmark_filter), or failed: reported above.
         if (m == reporter.Values.end() || r == reporter.Values.end() || r->second <= 0)
             continue;
         const double ratio = m->second / r->second;
@@ -67,5 +94,5 @@ int RunWithRatios(int argc, char **argv, const std::vector<RatioLimit> &limits)
         within = within && ratio <= l.Limit;
     }
     std::fflush(stdout);
-    return enforce && !within ? 1 : 0;
+    return reporter.Failed || (enforce && !within) ? 1 : 0;
 }

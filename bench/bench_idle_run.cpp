@@ -1,7 +1,9 @@
 // The client's use of the processor while a timed Test waits for the student: the example Test with a
 // whole-Test time limit, no input, for a while (60 s by default, or the first argument in seconds),
-// against the same time spent by an idle Qt event loop with a window.
+// against the same time spent by an idle Qt event loop with a window. Exits 1 over the limit, except in
+// a smoke run (see RatioMain.h).
 #include "ClientState.h"
+#include "RatioMain.h"
 #include "ScreenLooks.h"
 #include "ScriptedDialogs.h"
 #include "StartUp.h"
@@ -72,5 +74,5 @@ int main(int argc, char *argv[])
     std::printf("idle window: %.3f%% of one core over %d s\n", idle, seconds);
     std::printf("timed Test waiting for the student: %.3f%% of one core over %d s (limit 1%%)%s\n", running,
                 seconds, running < 1.0 ? "" : "  OVER");
-    return running < 1.0 ? 0 : 1;
+    return running < 1.0 || SmokeRun() ? 0 : 1;
 }

@@ -192,8 +192,7 @@ void CopyTestFromPlainSocket(benchmark::State &state, qint64 megabytes)
     BENCHMARK_CAPTURE(function, megabytes##MB, megabytes)                                                    \
         ->Unit(benchmark::kMillisecond)                                                                      \
         ->UseRealTime()                                                                                      \
-        ->Repetitions(5)                                                                                     \
-        ->ReportAggregatesOnly(true)
+        ->Apply(FiveRepetitions)
 VQ_RECEIPT(ReceiveTestThroughLink, 16);
 VQ_RECEIPT(ReceiveTestThroughLink, 64);
 VQ_RECEIPT(CopyTestFromPlainSocket, 16);

@@ -30,7 +30,8 @@ namespace {
 
 const QString TestPath = QStringLiteral(EXAMPLES_DIR "/prova_en.vqty");
 const QString TestCode = QStringLiteral("0A1B2C3D");
-constexpr int ManyClients = 300;
+// A smoke run shows the road still holds with a few clients.
+const int ManyClients = SmokeRun() ? 3 : 300;
 // The whole road of every client together; each wait of the link is bounded well below it.
 constexpr int RoadLimitMs = 180000;
 
@@ -174,7 +175,7 @@ int main(int argc, char **argv)
             ->UseRealTime()
             ->MeasureProcessCPUTime()
             ->Iterations(1)
-            ->Repetitions(3)
+            ->Repetitions(Repeated(3))
             ->ReportAggregatesOnly(true);
     }
     const std::string many = "WholeRoad/" + std::to_string(ManyClients) + "clients";

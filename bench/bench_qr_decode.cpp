@@ -62,10 +62,10 @@ void ReadBarcodeWithoutCode(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(DecodeFrameWithCode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ReadBarcodeWithCode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(DecodeFrameWithoutCode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ReadBarcodeWithoutCode)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(DecodeFrameWithCode)->Unit(benchmark::kMillisecond)->Apply(FiveRepetitions);
+BENCHMARK(ReadBarcodeWithCode)->Unit(benchmark::kMillisecond)->Apply(FiveRepetitions);
+BENCHMARK(DecodeFrameWithoutCode)->Unit(benchmark::kMillisecond)->Apply(FiveRepetitions);
+BENCHMARK(ReadBarcodeWithoutCode)->Unit(benchmark::kMillisecond)->Apply(FiveRepetitions);
 
 int main(int argc, char **argv)
 {

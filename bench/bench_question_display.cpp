@@ -180,14 +180,11 @@ void SetFinalRichText(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(SetFinalRichText)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShowQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShowNewQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShowPreparedQuestion)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(ShowPreparedQuestionsInTurn)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(SetFinalRichText)->Unit(benchmark::kMicrosecond)->Apply(FiveRepetitions);
+BENCHMARK(ShowQuestion)->Unit(benchmark::kMicrosecond)->Apply(FiveRepetitions);
+BENCHMARK(ShowNewQuestion)->Unit(benchmark::kMicrosecond)->Apply(FiveRepetitions);
+BENCHMARK(ShowPreparedQuestion)->Unit(benchmark::kMicrosecond)->Apply(FiveRepetitions);
+BENCHMARK(ShowPreparedQuestionsInTurn)->Unit(benchmark::kMicrosecond)->Apply(FiveRepetitions);
 
 int main(int argc, char **argv)
 {

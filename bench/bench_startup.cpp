@@ -80,14 +80,14 @@ void ClientFirstWindow(benchmark::State &state)
 BENCHMARK(MinimalQtWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(10)
+    ->Iterations(Repeated(3))
+    ->Repetitions(Repeated(10))
     ->ReportAggregatesOnly(true);
 BENCHMARK(ClientFirstWindow)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->Repetitions(10)
+    ->Iterations(Repeated(3))
+    ->Repetitions(Repeated(10))
     ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

@@ -145,14 +145,11 @@ void SaveAnswersFile(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ReadTestFileBytes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(LoadMaximalTest)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(WriteAnswersSizedFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(WriteAnswersSizedFileSynced)
-    ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(SaveAnswersFile)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ReadTestFileBytes)->Unit(benchmark::kMillisecond)->Apply(FiveRepetitions);
+BENCHMARK(LoadMaximalTest)->Unit(benchmark::kMillisecond)->Apply(FiveRepetitions);
+BENCHMARK(WriteAnswersSizedFile)->Unit(benchmark::kMicrosecond)->Apply(FiveRepetitions);
+BENCHMARK(WriteAnswersSizedFileSynced)->Unit(benchmark::kMicrosecond)->Apply(FiveRepetitions);
+BENCHMARK(SaveAnswersFile)->Unit(benchmark::kMicrosecond)->Apply(FiveRepetitions);
 
 int main(int argc, char **argv)
 {

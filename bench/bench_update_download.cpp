@@ -146,16 +146,8 @@ void VerifiedDownload(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PlainDownload)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(VerifiedDownload)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(PlainDownload)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(FiveRepetitions);
+BENCHMARK(VerifiedDownload)->Unit(benchmark::kMillisecond)->Iterations(1)->Apply(FiveRepetitions);
 
 int main(int argc, char **argv)
 {

@@ -74,8 +74,8 @@ int main(int argc, char **argv)
     for (int slot = 1; slot <= worst::SlotCount; ++slot) {
         benchmark::RegisterBenchmark(benchmarkName(slot).c_str(), showFresh, slot)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3)
-            ->Repetitions(3)
+            ->Iterations(Repeated(3))
+            ->Repetitions(Repeated(3))
             ->ReportAggregatesOnly(true);
         if (slot != worst::Ordinary)
             ratios.push_back({benchmarkName(slot), benchmarkName(worst::Ordinary), 0, {}});

@@ -85,8 +85,9 @@ if(UNIX AND NOT APPLE)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
-    # dpkg-shlibdeps finds the linked Qt libraries; the SVG pictures are drawn by Qt's SVG plugins,
-    # which are loaded, not linked, and the interface's font is a plain file. Qt Multimedia reaches
+    # dpkg-shlibdeps finds the libraries the client and the QR scanner's module link; the SVG pictures
+    # are drawn by Qt's SVG plugins, which are loaded, not linked, and the interface's font is a plain
+    # file. Qt Multimedia reaches
     # the camera through GStreamer elements that its own package does not bring: the camera source
     # (v4l2src, "good" set) and the conversion to frames (videoconvert, appsink, "base" set).
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -145,6 +145,14 @@ Type the IP address of the server instead.</source>
         <translation>The camera of this computer cannot be used to scan the QR code.&#xd;
 Type the IP address of the server instead.</translation>
     </message>
+    <message id="TxtQRReaderMissing">
+        <source>Veltro Quizmark CLIENT cannot load its QR code reader:&#xd;
+%s&#xd;
+Type the IP address of the server instead, and have the application installed again.</source>
+        <translation>Veltro Quizmark CLIENT cannot load its QR code reader:&#xd;
+%s&#xd;
+Type the IP address of the server instead, and have the application installed again.</translation>
+    </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
 Check the Internet connection of this computer</source>

@@ -147,6 +147,14 @@ Type the IP address of the server instead.</source>
         <translation>La fotocamera di questo computer non può essere usata per scansionare il codice QR.&#xd;
 Scrivere invece l´indirizzo IP del server.</translation>
     </message>
+    <message id="TxtQRReaderMissing">
+        <source>Veltro Quizmark CLIENT cannot load its QR code reader:&#xd;
+%s&#xd;
+Type the IP address of the server instead, and have the application installed again.</source>
+        <translation>Veltro Quizmark CLIENT non può caricare il suo lettore di codici QR:&#xd;
+%s&#xd;
+Scrivere invece l´indirizzo IP del server e far installare di nuovo l´applicazione.</translation>
+    </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
 Check the Internet connection of this computer</source>

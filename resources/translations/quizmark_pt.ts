@@ -146,6 +146,14 @@ Type the IP address of the server instead.</source>
         <translation>A câmera deste computador não pode ser usada para escanear o código QR.&#xd;
 Escreva o endereço IP do server.</translation>
     </message>
+    <message id="TxtQRReaderMissing">
+        <source>Veltro Quizmark CLIENT cannot load its QR code reader:&#xd;
+%s&#xd;
+Type the IP address of the server instead, and have the application installed again.</source>
+        <translation>O Veltro Quizmark CLIENT não consegue carregar o seu leitor de códigos QR:&#xd;
+%s&#xd;
+Escreva o endereço IP do server e peça para instalar o aplicativo novamente.</translation>
+    </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
 Check the Internet connection of this computer</source>

@@ -1,10 +1,8 @@
 #include "QrScanner.h"
 
-#include "QrDecode.h"
-
 #include <QtConcurrent>
 
-QrScanner::QrScanner(QObject *parent) : QObject(parent)
+QrScanner::QrScanner(Decoder decode, QObject *parent) : QObject(parent), m_decode(std::move(decode))
 {
     connect(&m_watcher, &QFutureWatcherBase::finished, this, [this] {
         m_busy = false;
@@ -24,6 +22,6 @@ bool QrScanner::GetImage(const QImage &frame)
         return false;
     m_busy = true;
     // A deep copy: the task never shares pixels with a frame the window goes on to replace.
-    m_watcher.setFuture(QtConcurrent::run([copy = frame.copy()] { return DecodeQRText(copy); }));
+    m_watcher.setFuture(QtConcurrent::run([decode = m_decode, copy = frame.copy()] { return decode(copy); }));
     return true;
 }

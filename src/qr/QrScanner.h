@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QrScanner : public QObject
@@ -13,7 +14,10 @@ class QrScanner : public QObject
     Q_OBJECT
 
 public:
-    explicit QrScanner(QObject *parent = nullptr);
+    // The text of the QR code in a frame, or nothing; runs on a pool thread.
+    using Decoder = std::function<std::optional<QString>(const QImage &frame)>;
+
+    explicit QrScanner(Decoder decode, QObject *parent = nullptr);
     ~QrScanner() override;
 
     // Starts a scan of a copy of the whole frame unless one runs; whether it started.
@@ -25,6 +29,7 @@ Q_SIGNALS:
     void scanned(const std::optional<QString> &text);
 
 private:
+    Decoder m_decode;
     bool m_busy = false; // QRScanBusy: set and cleared on this object's thread only
     QFutureWatcher<std::optional<QString>> m_watcher;
 };

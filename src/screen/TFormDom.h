@@ -117,7 +117,7 @@ public:
     void GetImage(const QImage &frame);
     void ShowScanResult(const std::optional<QString> &text);
     void ButtonCloseQRScanClick();
-    // What makes the camera's frame source: tests hand in a fake.
+    // What makes the camera's frame source: tests hand in a fake. Unset, the scanner's module makes it.
     void setFrameSourceFactory(std::function<std::unique_ptr<FrameSource>()> factory)
     {
         m_makeFrameSource = std::move(factory);
@@ -244,6 +244,7 @@ private:
     void paintQRScanLabel();
     void stopWaitIndicator();
     void endStop(const LinkResult &result);
+    bool prepareQRScan();
     // The session's state shown on the welcome screen's buttons and kept in the client state.
     void showSessionButtons();
     // The connection is gone: the status line says so and, before a Test, it is opened again.
@@ -345,9 +346,9 @@ private:
     std::vector<std::pair<QWidget *, std::function<void()>>> m_clickable;
     UpdateSettings m_updateSettings = BuildUpdateSettings();
     std::function<bool(const QString &)> m_openPackage;
-    std::function<std::unique_ptr<FrameSource>()> m_makeFrameSource = MakeCameraFrameSource;
-    std::unique_ptr<FrameSource> m_frameSource; // made on the first scan
-    QrScanner m_qrScanner;
+    std::function<std::unique_ptr<FrameSource>()> m_makeFrameSource;
+    std::unique_ptr<FrameSource> m_frameSource; // made on the first scan, with the scanner
+    std::unique_ptr<QrScanner> m_qrScanner;
     bool m_qrScanning = false; // frames and results count only while the panel scans
     ClassroomState m_classroom;
     bool m_closeWanted = false; // a close waits for the Test request to end

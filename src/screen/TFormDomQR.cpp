@@ -5,6 +5,8 @@
 #include "TFormDomControls.h"
 
 #include "ClientState.h"
+#include "Placeholders.h"
+#include "QrScannerModule.h"
 #include "ScanResult.h"
 #include "Texts.h"
 
@@ -12,15 +14,8 @@ void TFormDom::ButtonQRScanClick()
 {
     Client().ServerIP.clear();
     ensureNoticePanels();
-    if (!m_frameSource) {
-        m_frameSource = m_makeFrameSource();
-        connect(m_frameSource.get(), &FrameSource::frameReady, this, &TFormDom::GetImage);
-        connect(m_frameSource.get(), &FrameSource::failed, this, [this] {
-            if (m_qrScanning)
-                endQRScan(Dialogs::Kind::Error, TxtCameraUnavailable);
-        });
-        connect(&m_qrScanner, &QrScanner::scanned, this, &TFormDom::ShowScanResult);
-    }
+    if (!m_frameSource && !prepareQRScan())
+        return;
     if (!m_frameSource->start()) {
         m_frameSource->stop();
         m_dialogs.show(Dialogs::Kind::Error, TxtCameraUnavailable);
@@ -33,13 +28,34 @@ void TFormDom::ButtonQRScanClick()
     m_qrScanning = true;
 }
 
+// The camera and the decoder come from the scanner's module, loaded here on the first scan.
+bool TFormDom::prepareQRScan()
+{
+    const QrScannerModuleLoad load = LoadQrScannerModule(Client().QrScannerModulePath);
+    if (!load.module) {
+        m_dialogs.show(Dialogs::Kind::Error, FillPlaceholders(TxtQRReaderMissing, {load.error}));
+        return false;
+    }
+    const QrScannerModule *module = load.module;
+    m_qrScanner =
+        std::make_unique<QrScanner>([module](const QImage &frame) { return module->decodeQRText(frame); });
+    connect(m_qrScanner.get(), &QrScanner::scanned, this, &TFormDom::ShowScanResult);
+    m_frameSource = m_makeFrameSource ? m_makeFrameSource() : module->makeCameraFrameSource();
+    connect(m_frameSource.get(), &FrameSource::frameReady, this, &TFormDom::GetImage);
+    connect(m_frameSource.get(), &FrameSource::failed, this, [this] {
+        if (m_qrScanning)
+            endQRScan(Dialogs::Kind::Error, TxtCameraUnavailable);
+    });
+    return true;
+}
+
 // Every frame is shown; it is scanned only when no scan runs.
 void TFormDom::GetImage(const QImage &frame)
 {
     if (!m_qrScanning)
         return;
     ui->ImageQRCode->setPixmap(QPixmap::fromImage(frame));
-    m_qrScanner.GetImage(frame);
+    m_qrScanner->GetImage(frame);
 }
 
 void TFormDom::ShowScanResult(const std::optional<QString> &text)

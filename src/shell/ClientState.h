@@ -24,6 +24,7 @@ struct ClientState {
     // Folders and settings files.
     QString TempFolder;
     QString BundleContentsFolder;
+    QString QrScannerModulePath; // the camera and the decoder, loaded when the scanner is first opened
     QString DataFolder;
     QString WorkFolder;
     QString NetLocalFilePath;

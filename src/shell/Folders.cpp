@@ -1,5 +1,7 @@
 #include "Folders.h"
 
+#include "BuildConfig.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -40,6 +42,8 @@ void InitStandardFolders(ClientState &state)
 QStringList InitApplicationFolders(ClientState &state, const QString &executablePath)
 {
     state.BundleContentsFolder = resourcesFolderFor(executablePath);
+    state.QrScannerModulePath = QDir::cleanPath(
+        QFileInfo(executablePath).absoluteDir().filePath(QString::fromUtf8(BuildConfig::QrScannerModule)));
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     state.DataFolder = withSlash(base) + state.SuiteName + QStringLiteral(" CL/");
     state.WorkFolder = state.DataFolder + QStringLiteral("Work/");

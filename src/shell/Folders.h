@@ -12,8 +12,9 @@ inline const QStringList ExampleTestNames{QStringLiteral("prova_en"), QStringLit
 // TempFolder from TMP, TMPDIR or TEMP, else "/tmp".
 void InitStandardFolders(ClientState &state);
 
-// The resources folder beside the executable, the data folder under the user's generic data location
-// and its History and Work folders, created when missing. Returns the folders that could not be created.
+// The resources folder and the QR scanner's module beside the executable, the data folder under the
+// user's generic data location and its History and Work folders, created when missing. Returns the
+// folders that could not be created.
 QStringList InitApplicationFolders(ClientState &state, const QString &executablePath);
 
 // The four settings files inside the data folder.

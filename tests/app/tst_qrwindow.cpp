@@ -209,6 +209,25 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
     }
 
+    // An installation without the scanner's module: the scan is refused with the reason, naming the
+    // file, and the window goes on as before.
+    void scannerModuleMissing()
+    {
+        TFormDom &w = f->start();
+        WriteLines(Client().NetLocalFilePath, {StoredBefore});
+        const QString missing = Client().DataFolder + QStringLiteral("gone/libveltclient-qrscanner.so");
+        Client().QrScannerModulePath = missing;
+        QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton);
+        QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton);
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QCOMPARE(f->dialogs.messages.first().kind, Dialogs::Kind::Error);
+        const QString text = f->dialogs.messages.first().text;
+        QVERIFY2(text.startsWith(TxtQRReaderMissing.section(QStringLiteral("%s"), 0, 0)), qPrintable(text));
+        QVERIFY2(text.contains(missing), qPrintable(text));
+        QVERIFY(!panelShown());
+        QVERIFY(w.isVisible());
+    }
+
     void addressNotSavedIsReported()
     {
         TFormDom &w = startScan();

@@ -1,6 +1,8 @@
 #include "BuildConfig.h"
 #include "ClientState.h"
 #include "Folders.h"
+#include "QrFrames.h"
+#include "QrScannerModule.h"
 
 #include <QDir>
 #include <QImage>
@@ -78,6 +80,32 @@ bool run(const QString &program, const QStringList &arguments, QByteArray &outpu
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// The QR scanner's module where the client started from the given executable looks for it: whether
+// it loads and reads a code.
+void checkScannerModuleFound(const QString &executable)
+{
+    ClientState state;
+    state.SuiteName = "InstallTest";
+    InitApplicationFolders(state, executable);
+    QVERIFY2(QFileInfo::exists(state.QrScannerModulePath), qPrintable(state.QrScannerModulePath));
+    const QrScannerModuleLoad load = LoadQrScannerModule(state.QrScannerModulePath);
+    QVERIFY2(load.module, qPrintable(load.error));
+    QCOMPARE(load.module->decodeQRText(CameraFrame("10.0.0.5")), std::optional<QString>("10.0.0.5"));
+}
+
+// The shared libraries an executable or library names as needed.
+QByteArray neededLibraries(const QString &file)
+{
+    QByteArray dynamic;
+    if (!run("readelf", {"-W", "-d", file}, dynamic))
+        return {};
+    QByteArray needed;
+    for (const QByteArray &line : dynamic.split('\n'))
+        if (line.contains("(NEEDED)"))
+            needed += line.mid(line.indexOf('[')) + '\n';
+    return needed;
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -118,6 +146,18 @@ private Q_SLOTS:
             QVERIFY2(!example.isEmpty(), qPrintable(name));
             QCOMPARE(example, contents(builtResources + name + ".vqty"));
         }
+    }
+
+    // The camera and the decoder are loaded on the first scan: the client itself links neither, and
+    // finds the module that does where it was installed.
+    void installedScannerModule()
+    {
+        const QString executable = installed("bin/VeltClient");
+        const QByteArray client = neededLibraries(executable);
+        QVERIFY2(client.contains("libQt6Widgets"), client.constData());
+        for (const char *deferred : {"libQt6Multimedia", "libZXing"})
+            QVERIFY2(!client.contains(deferred), client.constData());
+        checkScannerModuleFound(executable);
     }
 
     // Built with the project's hardening, the installed client has a read-only relocation table
@@ -229,13 +269,19 @@ private Q_SLOTS:
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Package"}, output), output.constData());
         QCOMPARE(output.trimmed(), QByteArray("veltclient"));
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Depends"}, output), output.constData());
-        QVERIFY2(output.contains("libqt6widgets6"), output.constData());       // found by dpkg-shlibdeps
+        // Found by dpkg-shlibdeps, in the client and in the scanner's module.
+        for (const char *linked : {"libqt6widgets6", "libqt6multimedia6", "libzxing"})
+            QVERIFY2(output.contains(linked), output.constData());
         for (const char *loaded : {"libqt6svg6", "gstreamer1.0-plugins-good"}) // plugins, never linked
             QVERIFY2(output.contains(loaded), output.constData());
         QVERIFY2(run("dpkg-deb", {"--contents", deb}, output), output.constData());
         for (const char *file : {"./usr/bin/VeltClient", "./usr/share/applications/veltclient.desktop",
                                  "./usr/share/veltclient/prova_en.vqty"})
             QVERIFY2(output.contains(file), file);
+        // Unpacked, the package's client finds its module (stripped as packed) and the module works.
+        QTemporaryDir unpacked;
+        QVERIFY2(run("dpkg-deb", {"--extract", deb, unpacked.path()}, output), output.constData());
+        checkScannerModuleFound(unpacked.filePath("usr/bin/VeltClient"));
     }
 
     void bundleIdentifierIsReverseDomain()

@@ -1,5 +1,6 @@
 // Reading a server address from camera frames without a window: the decoding, the one scan at a
 // time over whole copies of frames, the progress dots and what a decoded text leads to.
+#include "FramePixels.h"
 #include "QrDecode.h"
 #include "QrFrames.h"
 #include "QrScanner.h"
@@ -21,6 +22,20 @@ Q_DECLARE_METATYPE(ScanOutcome)
 class QrScanTest : public QObject
 {
     Q_OBJECT
+
+    // The layouts the decoder reads as they are, and one it converts first.
+    static void addColourFormats()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
+        QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
+        QTest::newRow("ARGB32 premultiplied") << int(QImage::Format_ARGB32_Premultiplied);
+        QTest::newRow("RGBX8888") << int(QImage::Format_RGBX8888);
+        QTest::newRow("RGBA8888") << int(QImage::Format_RGBA8888);
+        QTest::newRow("RGB888") << int(QImage::Format_RGB888);
+        QTest::newRow("BGR888") << int(QImage::Format_BGR888);
+        QTest::newRow("RGB16, converted first") << int(QImage::Format_RGB16);
+    }
 
 private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<OptionalText>(); }
@@ -58,10 +73,7 @@ private Q_SLOTS:
 
     void decodeOtherPixelFormats_data()
     {
-        QTest::addColumn<int>("format");
-        QTest::newRow("RGB32") << int(QImage::Format_RGB32);
-        QTest::newRow("ARGB32") << int(QImage::Format_ARGB32);
-        QTest::newRow("RGB888") << int(QImage::Format_RGB888);
+        addColourFormats();
         QTest::newRow("Grayscale8") << int(QImage::Format_Grayscale8);
     }
 
@@ -71,6 +83,40 @@ private Q_SLOTS:
         const QImage frame =
             CameraFrame(QStringLiteral("10.0.0.5")).convertToFormat(static_cast<QImage::Format>(format));
         QCOMPARE(DecodeQRText(frame), OptionalText(QStringLiteral("10.0.0.5")));
+    }
+
+    void halvedLuminance_data() { addColourFormats(); }
+
+    // Each layout's channels are read where they lie: a red block and a blue one keep their own
+    // luminance (red and blue taken for each other would exchange them).
+    void halvedLuminance()
+    {
+        QFETCH(int, format);
+        QImage colours(4, 2, QImage::Format_RGB32);
+        colours.fill(qRgb(255, 0, 0));
+        QPainter(&colours).fillRect(2, 0, 2, 2, qRgb(0, 0, 255));
+        const QImage frame = colours.convertToFormat(static_cast<QImage::Format>(format));
+        QImage converted;
+        const QImage half = HalvedLuminance(ReadableView(frame, converted));
+        QCOMPARE(half.size(), QSize(2, 1));
+        QCOMPARE(half.constScanLine(0)[0], ZXing::RGBToLum(255, 0, 0));
+        QCOMPARE(half.constScanLine(0)[1], ZXing::RGBToLum(0, 0, 255));
+    }
+
+    // A pixel of the halved frame is the rounded mean of its block; an odd last row and column are
+    // left out.
+    void halvedLuminanceAverages()
+    {
+        QImage grey(5, 3, QImage::Format_Grayscale8);
+        grey.fill(255);
+        grey.scanLine(0)[0] = 0;
+        grey.scanLine(0)[1] = 100;
+        grey.scanLine(1)[0] = 200;
+        QImage converted;
+        const QImage half = HalvedLuminance(ReadableView(grey, converted));
+        QCOMPARE(half.size(), QSize(2, 1));
+        QCOMPARE(half.constScanLine(0)[0], uchar(139)); // (0 + 100 + 200 + 255) / 4 = 138.75
+        QCOMPARE(half.constScanLine(0)[1], uchar(255));
     }
 
     void nullFrameHasNoCode() { QVERIFY(!DecodeQRText(QImage())); }
@@ -127,7 +173,7 @@ private Q_SLOTS:
     // A frame offered while a scan runs is dropped, not queued: one result per started scan.
     void oneScanAtATime()
     {
-        QrScanner scanner;
+        QrScanner scanner(DecodeQRText);
         QSignalSpy results(&scanner, &QrScanner::scanned);
         const QImage withCode = CameraFrame(QStringLiteral("192.168.1.20"));
         QVERIFY(scanner.GetImage(withCode));
@@ -154,7 +200,7 @@ private Q_SLOTS:
         std::memcpy(buffer.data(), code.constBits(), buffer.size());
         const QImage wrapped(buffer.data(), code.width(), code.height(), code.bytesPerLine(), code.format());
 
-        QrScanner scanner;
+        QrScanner scanner(DecodeQRText);
         QSignalSpy results(&scanner, &QrScanner::scanned);
         QVERIFY(scanner.GetImage(wrapped));
         std::memset(buffer.data(), 0x96, buffer.size()); // the next frame, without a code
