@@ -82,7 +82,7 @@ private Q_SLOTS:
     {
         TFormDom &w = connectedClient({"--trickle-test", "200"});
         requestTest(w);
-        QVERIFY(m_sim->printed("SEND"));
+        QTRY_COMPARE_WITH_TIMEOUT(sentCount("ASKTEST"), 1, NetworkWaitMs); // the Test is coming, slowly
         QVERIFY(!f->ui().ButtonRichiedi->isEnabled());
         const qsizetype asked = f->dialogs.inputTitles.size();
         w.ButtonRichiediClick(); // as a click that reached the button in the meantime would
