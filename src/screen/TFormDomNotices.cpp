@@ -142,8 +142,10 @@ void TFormDom::ShowDeliveryOutcome(bool sent, const QString &fingerprint)
     ui->ButtonChiudi->show();
     ui->ButtonInvia->setVisible(!sent);
     QString outcome = sent ? TxtAnswersSent : FillPlaceholders(TxtAnswersSavedLocally, {Client().TestCode});
-    if (sent && !fingerprint.isEmpty())
-        outcome += QLatin1Char('\n') + FillPlaceholders(TxtAnswersFingerprint, {fingerprint});
+    if (sent && !fingerprint.isEmpty()) // its two groups kept together on one line
+        outcome += QLatin1Char('\n') +
+                   FillPlaceholders(TxtAnswersFingerprint,
+                                    {QString(fingerprint).replace(QLatin1Char(' '), QChar::Nbsp)});
     ui->LabelEsitoInvio->setText(outcome);
     ui->AniIndicatorServer->hide();
     ui->AniIndicatorServer->setEnabled(false);

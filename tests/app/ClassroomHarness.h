@@ -125,10 +125,12 @@ protected:
     void waitForDelivery()
     {
         const QString fingerprint = FileFingerprint(Client().AnswersFilePath);
-        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelEsitoInvio->text(),
-                                  TxtAnswersSent + QLatin1Char('\n') +
-                                      FillPlaceholders(TxtAnswersFingerprint, {fingerprint}),
-                                  NetworkWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            f->ui().LabelEsitoInvio->text(),
+            TxtAnswersSent + QLatin1Char('\n') +
+                FillPlaceholders(TxtAnswersFingerprint,
+                                 {QString(fingerprint).replace(QLatin1Char(' '), QChar::Nbsp)}),
+            NetworkWaitMs);
         QVERIFY(!f->ui().ButtonInvia->isVisible());
         QVERIFY(m_sim->printed("fingerprint " + fingerprint.toLatin1()));
     }

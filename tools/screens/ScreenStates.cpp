@@ -69,7 +69,7 @@ ScreenState delivered(const char *file, bool sent)
 {
     return {QLatin1String(file), LanguageEnglish, [sent](TFormDom &w, ScriptedDialogs &d) {
                 sendingPanel(w, d);
-                w.ShowDeliveryOutcome(sent);
+                w.ShowDeliveryOutcome(sent, QStringLiteral("1A2B 3C4D")); // shown only when sent
             }};
 }
 
