@@ -104,21 +104,21 @@ gboolean query(GstBaseSrc *base, GstQuery *query)
     return TRUE;
 }
 
-void setProperty(GObject *object, guint id, const GValue *value, GParamSpec *spec)
+void setProperty(GObject *object, guint id, const GValue *value, GParamSpec *property)
 {
     auto *self = TEST_CAMERA_PICTURE_SOURCE(object);
     gchar **field = id == PropLocation         ? &self->location
                     : id == PropFrameCountFile ? &self->frameCountFile
                                                : nullptr;
     if (!field) {
-        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
         return;
     }
     g_free(*field);
     *field = g_value_dup_string(value);
 }
 
-void getProperty(GObject *object, guint id, GValue *value, GParamSpec *spec)
+void getProperty(GObject *object, guint id, GValue *value, GParamSpec *property)
 {
     auto *self = TEST_CAMERA_PICTURE_SOURCE(object);
     if (id == PropLocation)
@@ -126,7 +126,7 @@ void getProperty(GObject *object, guint id, GValue *value, GParamSpec *spec)
     else if (id == PropFrameCountFile)
         g_value_set_string(value, self->frameCountFile);
     else
-        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+        G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
 }
 
 void finalize(GObject *object)
