@@ -2,10 +2,10 @@
 // questions use it: prepared as the client's start-up prepares it, at a fixed size, shown.
 #pragma once
 
-#include "ScreenLooks.h"
-#include "ScriptedDialogs.h"
-#include "StartUp.h"
-#include "TFormDom.h"
+#include "app/StartUp.h"
+#include "screen/ScreenLooks.h"
+#include "screen/TFormDom.h"
+#include "shell/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

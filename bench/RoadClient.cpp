@@ -1,7 +1,7 @@
 #include "RoadClient.h"
 
-#include "AnswerFiles.h"
-#include "Transport.h"
+#include "link/Transport.h"
+#include "quiz/AnswerFiles.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 // goodbye. No window: the answers are saved with the quiz library straight after the Test arrives.
 #pragma once
 
-#include "ServerLink.h"
+#include "link/ServerLink.h"
 
 #include <QByteArrayList>
 #include <QElapsedTimer>

@@ -2,14 +2,14 @@
 // whole-Test time limit, no input, for a while (60 s by default, or the first argument in seconds),
 // against the same time spent by an idle Qt event loop with a window. Exits 1 over the limit, except in
 // a smoke run (see RatioMain.h).
-#include "ClientState.h"
 #include "RatioMain.h"
-#include "ScreenLooks.h"
-#include "ScriptedDialogs.h"
-#include "StartUp.h"
-#include "TFormDom.h"
-#include "TestLoader.h"
-#include "TestSession.h"
+#include "app/StartUp.h"
+#include "quiz/TestLoader.h"
+#include "quiz/TestState.h"
+#include "screen/ScreenLooks.h"
+#include "screen/TFormDom.h"
+#include "shell/ClientState.h"
+#include "shell/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     dialogs.answerInput(QStringLiteral("Rossi Anna"));
     window.ButtonProvaClick();
     // The example has no limit: give it a whole-Test limit of an hour, as a timed Test has.
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     s.Model.Effective = TimingFromValue(-3600);
     AssegnaTempiMax(s.Model, s.States);
     window.StartRun(1, false);

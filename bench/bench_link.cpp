@@ -4,10 +4,10 @@
 // held the Test in memory would show it growing with the size.
 #include "RatioMain.h"
 
-#include "Fields.h"
-#include "SocketChannel.h"
-#include "TestRequest.h"
-#include "Transport.h"
+#include "codec/Fields.h"
+#include "link/SocketChannel.h"
+#include "link/TestRequest.h"
+#include "link/Transport.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -11,13 +11,13 @@
 // limit. All include the events that showing posts (the scroll areas fitting their texts), as the
 // event loop handles them before painting.
 #include "BenchWindow.h"
-#include "ClientState.h"
-#include "DisplayText.h"
-#include "FormulaPictures.h"
 #include "RatioMain.h"
-#include "RichText.h"
-#include "TFormDom.h"
-#include "TestSession.h"
+#include "markup/DisplayText.h"
+#include "markup/FormulaPictures.h"
+#include "markup/RichText.h"
+#include "quiz/TestState.h"
+#include "screen/TFormDom.h"
+#include "shell/ClientState.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -62,9 +62,9 @@ void fillQuestion(ChoiceQuestion &q, const QString &noun, const std::array<QColo
 
 void loadQuestions()
 {
-    TestModel &m = Session().Model;
+    TestModel &m = CurrentTest().Model;
     ResetTestModel(m);
-    ResetAnswerModel(Session().Answers, Session().States);
+    ResetAnswerModel(CurrentTest().Answers, CurrentTest().States);
     m.Header.FamilyCounts = {2, 0, 0, 0};
     m.Counts.QuestionCount = 2;
     m.QuestionSlots[0] = {1, SingleChoice};
@@ -158,7 +158,7 @@ void ShowPreparedQuestionsInTurn(benchmark::State &state)
 void SetFinalRichText(benchmark::State &state)
 {
     window();
-    const ChoiceQuestion &q = Session().Model.ChoiceQuestions[0];
+    const ChoiceQuestion &q = CurrentTest().Model.ChoiceQuestions[0];
     FormulaPictures pictures;
     QStringList html{MarkupToRichText(PrepareDisplayText(q.Text, pictures))};
     for (int k = 0; k < 5; ++k)

@@ -1,9 +1,9 @@
 // Loading a maximal Test against reading its bytes, and saving the answers against a plain atomic
 // write of the same size.
-#include "AnswerFiles.h"
 #include "RatioMain.h"
-#include "TestLoader.h"
-#include "TestWriter.h"
+#include "quiz/AnswerFiles.h"
+#include "quiz/TestLoader.h"
+#include "quiz/TestWriter.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -7,9 +7,9 @@
 // the window does not answer while it shows the question; ratios are printed for information, and the
 // absolute times are to stay under a second.
 #include "BenchWindow.h"
-#include "ClientState.h"
 #include "RatioMain.h"
 #include "WorstTest.h"
+#include "shell/ClientState.h"
 
 #include <QApplication>
 
@@ -21,7 +21,7 @@ namespace {
 struct Window : BenchWindow {
     Window()
     {
-        worst::loadWorstTest(Session().Model);
+        worst::loadWorstTest(CurrentTest().Model);
         Client().NoServerSession = 1;
         form->StartRun(1, false);
         QApplication::processEvents();

@@ -1,6 +1,6 @@
 // The client's real start, ending the process as soon as its window is on screen.
-#include "QtDialogs.h"
-#include "RunClient.h"
+#include "app/RunClient.h"
+#include "screen/QtDialogs.h"
 
 #include <QApplication>
 #include <QTimer>

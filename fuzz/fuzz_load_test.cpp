@@ -1,8 +1,8 @@
 // Any bytes as a Test file: the loader must refuse or accept them without reading out of bounds,
 // and whatever it accepts must be safe to score.
-#include "AnswerModel.h"
-#include "Scoring.h"
-#include "TestLoader.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/Scoring.h"
+#include "quiz/TestLoader.h"
 
 #include <memory>
 

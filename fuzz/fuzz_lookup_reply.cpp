@@ -3,7 +3,7 @@
 //
 // Input: the Content-Type value up to the first LF, then the body.
 #include "FuzzCheck.h"
-#include "LookupReply.h"
+#include "remote/LookupReply.h"
 
 #include <cstdint>
 

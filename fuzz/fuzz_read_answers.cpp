@@ -1,5 +1,5 @@
 // Any bytes as an answers file: reading must fail cleanly or fill the fixed-size model.
-#include "AnswerFiles.h"
+#include "quiz/AnswerFiles.h"
 
 #include <memory>
 

@@ -7,11 +7,11 @@
 // piece is its length byte + 1 long (times 64 when bit 0x40 is set), the lengths taken in turn until
 // the bytes run out. Bit 0x80: the server closes after its last piece (otherwise it goes silent);
 // bit 0x20: the Test's bytes are refused by the file they go to.
-#include "Fields.h"
 #include "FuzzCheck.h"
-#include "LineFraming.h"
-#include "MemoryChannel.h"
-#include "TestRequest.h"
+#include "codec/Fields.h"
+#include "link/LineFraming.h"
+#include "link/MemoryChannel.h"
+#include "link/TestRequest.h"
 
 #include <cstdint>
 

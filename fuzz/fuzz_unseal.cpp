@@ -1,6 +1,6 @@
 // Any text handed to UnsealText either opens or is refused with a reason; what opens seals and opens
 // back to itself.
-#include "Seal.h"
+#include "codec/Seal.h"
 
 #include <cstdint>
 #include <cstdlib>

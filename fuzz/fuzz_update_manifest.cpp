@@ -2,10 +2,10 @@
 // only over a complete manifest, and whatever it reads as a whole manifest writes back and reads again
 // to the same values. The seeds hold a file signed with the key below, so that changes to a signed
 // file are tried too.
-#include "Ed25519.h"
 #include "FuzzCheck.h"
-#include "UpdateCheck.h"
-#include "UpdateManifest.h"
+#include "update/Ed25519.h"
+#include "update/UpdateCheck.h"
+#include "update/UpdateManifest.h"
 
 #include <cstdint>
 

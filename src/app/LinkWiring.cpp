@@ -1,17 +1,17 @@
-#include "LinkWiring.h"
+#include "app/LinkWiring.h"
 
-#include "ClientState.h"
-#include "ServerLink.h"
-#include "Supervision.h"
-#include "TFormDom.h"
-#include "TestSession.h"
+#include "link/ServerLink.h"
+#include "link/Supervision.h"
+#include "quiz/TestState.h"
+#include "screen/TFormDom.h"
+#include "shell/ClientState.h"
 
 #include <memory>
 
 namespace {
 void askFor(ServerLink &link, LinkOperation operation)
 {
-    link.ask(operation, SnapshotOf(Client(), Session().Model.Counts.QuestionCount));
+    link.ask(operation, SnapshotOf(Client(), CurrentTest().Model.Counts.QuestionCount));
 }
 } // namespace
 

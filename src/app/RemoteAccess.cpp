@@ -1,8 +1,8 @@
-#include "RemoteAccess.h"
+#include "app/RemoteAccess.h"
 
-#include "ClientState.h"
-#include "RemoteLookup.h"
-#include "TFormDom.h"
+#include "remote/RemoteLookup.h"
+#include "screen/TFormDom.h"
+#include "shell/ClientState.h"
 
 void ConnectRemoteLookup(TFormDom &window, RemoteLookup &lookup)
 {

@@ -1,13 +1,13 @@
-#include "StartUp.h"
+#include "app/StartUp.h"
 
-#include "AppInfo.h"
 #include "BuildConfig.h"
-#include "ClientState.h"
-#include "Folders.h"
-#include "FontSetup.h"
-#include "SettingsFiles.h"
-#include "Texts.h"
-#include "UpdateFiles.h"
+#include "shell/AppInfo.h"
+#include "shell/ClientState.h"
+#include "shell/Folders.h"
+#include "shell/FontSetup.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
+#include "update/UpdateFiles.h"
 
 #include <QDateTime>
 #include <QLocale>

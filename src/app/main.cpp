@@ -1,6 +1,6 @@
 // The student workstation client.
-#include "QtDialogs.h"
-#include "RunClient.h"
+#include "app/RunClient.h"
+#include "screen/QtDialogs.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "Fields.h"
+#include "codec/Fields.h"
 
 QString JoinFields(const QString &prefix, const QStringList &fields)
 {

@@ -1,4 +1,4 @@
-#include "Fingerprint.h"
+#include "codec/Fingerprint.h"
 
 #include <QCryptographicHash>
 #include <QFile>

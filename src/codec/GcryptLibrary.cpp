@@ -1,4 +1,4 @@
-#include "GcryptLibrary.h"
+#include "codec/GcryptLibrary.h"
 
 // libgcrypt rather than OpenSSL: Qt's own dependencies (libsystemd) already load it, whereas libcrypto
 // added twenty thousand relocations and its provider set-up to every start of the client.

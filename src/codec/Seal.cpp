@@ -1,8 +1,8 @@
-#include "Seal.h"
+#include "codec/Seal.h"
 
 #include "BuildConfig.h"
-#include "GcryptLibrary.h"
-#include "Windows1252.h"
+#include "codec/GcryptLibrary.h"
+#include "codec/Windows1252.h"
 
 #include <gcrypt.h>
 

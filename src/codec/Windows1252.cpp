@@ -1,4 +1,4 @@
-#include "Windows1252.h"
+#include "codec/Windows1252.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "Channel.h"
+#include "link/Channel.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

@@ -3,7 +3,7 @@
 // (MemoryChannel); the framing, the encodings and the line limit live here, once for both.
 #pragma once
 
-#include "LineFraming.h"
+#include "link/LineFraming.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "LineFraming.h"
+#include "link/LineFraming.h"
 
 FrameStatus TakeLine(QByteArray &buffer, QByteArray &line)
 {

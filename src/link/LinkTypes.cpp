@@ -1,7 +1,7 @@
-#include "LinkTypes.h"
+#include "link/LinkTypes.h"
 
-#include "ClientState.h"
-#include "Texts.h"
+#include "shell/ClientState.h"
+#include "shell/Texts.h"
 
 LinkSnapshot SnapshotOf(const ClientState &client, int questionCount)
 {

@@ -2,8 +2,8 @@
 // process-wide state is read or written off the main thread.
 #pragma once
 
-#include "AnswerModel.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/TestModel.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "LinkWorker.h"
+#include "link/LinkWorker.h"
 
 LinkWorker::LinkWorker(ChannelFactory makeChannel, const std::atomic_bool &stop)
     : m_makeChannel(std::move(makeChannel)), m_stop(stop)

@@ -3,9 +3,9 @@
 // run, so a keep-alive or a stop never waits behind a connection that is being retried.
 #pragma once
 
-#include "Channel.h"
-#include "LinkTypes.h"
-#include "Operations.h"
+#include "link/Channel.h"
+#include "link/LinkTypes.h"
+#include "link/Operations.h"
 
 #include <QDeadlineTimer>
 #include <QObject>

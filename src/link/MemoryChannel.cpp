@@ -1,4 +1,4 @@
-#include "MemoryChannel.h"
+#include "link/MemoryChannel.h"
 
 void MemoryChannel::open(const QString &, quint16)
 {

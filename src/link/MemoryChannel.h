@@ -5,7 +5,7 @@
 // that arrives later in simulated time moves the clock to its arrival. Pieces arrive in the order queued.
 #pragma once
 
-#include "Channel.h"
+#include "link/Channel.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
-#include "Operations.h"
+#include "link/Operations.h"
 
-#include "Fields.h"
-#include "Fingerprint.h"
-#include "RunRules.h"
-#include "TestRequest.h"
-#include "Transport.h"
+#include "codec/Fields.h"
+#include "codec/Fingerprint.h"
+#include "link/TestRequest.h"
+#include "link/Transport.h"
+#include "quiz/RunRules.h"
 
 namespace {
 // The overall bound of each operation, from its first step; negative: none.

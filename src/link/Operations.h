@@ -4,8 +4,8 @@
 // exchange (a line and the reply to it) lies within one step, so lines of two operations never mix.
 #pragma once
 
-#include "Channel.h"
-#include "LinkTypes.h"
+#include "link/Channel.h"
+#include "link/LinkTypes.h"
 
 // The pause between connection attempts and between polls.
 inline constexpr int PauseMs = 1000;

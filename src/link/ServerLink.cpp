@@ -1,7 +1,7 @@
-#include "ServerLink.h"
+#include "link/ServerLink.h"
 
-#include "LinkWorker.h"
-#include "SocketChannel.h"
+#include "link/LinkWorker.h"
+#include "link/SocketChannel.h"
 
 ServerLink::ServerLink(QObject *parent)
     : ServerLink([this] { return std::make_unique<SocketChannel>(m_stop); }, parent)

@@ -4,7 +4,7 @@
 // student, and destroying the link returns promptly whatever the server does.
 #pragma once
 
-#include "LinkTypes.h"
+#include "link/LinkTypes.h"
 
 #include <QObject>
 #include <QThread>

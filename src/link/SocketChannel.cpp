@@ -1,4 +1,4 @@
-#include "SocketChannel.h"
+#include "link/SocketChannel.h"
 
 #include <QDeadlineTimer>
 

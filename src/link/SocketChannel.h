@@ -2,7 +2,7 @@
 // slices and ends early once the stop flag is set, so a link being destroyed never waits for the server.
 #pragma once
 
-#include "Channel.h"
+#include "link/Channel.h"
 
 #include <QTcpSocket>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "Supervision.h"
+#include "link/Supervision.h"
 
 bool KeepAliveDue(bool noServerSession, bool serverTestReceived)
 {

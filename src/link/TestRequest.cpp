@@ -1,8 +1,8 @@
-#include "TestRequest.h"
+#include "link/TestRequest.h"
 
-#include "Fields.h"
-#include "TestLoader.h"
-#include "Transport.h"
+#include "codec/Fields.h"
+#include "link/Transport.h"
+#include "quiz/TestLoader.h"
 
 #include <QFile>
 

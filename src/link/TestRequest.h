@@ -3,8 +3,8 @@
 // or sizes a read.
 #pragma once
 
-#include "Channel.h"
-#include "LinkTypes.h"
+#include "link/Channel.h"
+#include "link/LinkTypes.h"
 
 // The reply to ASKTEST may follow filler lines; it is awaited this long in all. The Test's bytes then
 // have a bound of their own: a minute, and a second more for each MiB.

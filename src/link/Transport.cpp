@@ -1,6 +1,6 @@
-#include "Transport.h"
+#include "link/Transport.h"
 
-#include "Fields.h"
+#include "codec/Fields.h"
 
 #include <QCryptographicHash>
 #include <QFile>

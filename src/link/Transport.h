@@ -2,7 +2,7 @@
 // single lines, replies awaited while filler lines are skipped, and files in both directions.
 #pragma once
 
-#include "Channel.h"
+#include "link/Channel.h"
 
 #include <QString>
 

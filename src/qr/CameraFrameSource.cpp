@@ -1,4 +1,4 @@
-#include "CameraFrameSource.h"
+#include "qr/CameraFrameSource.h"
 
 #include <QCameraDevice>
 #include <QPointer>

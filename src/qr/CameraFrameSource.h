@@ -2,7 +2,7 @@
 // thread as images.
 #pragma once
 
-#include "FrameSource.h"
+#include "qr/FrameSource.h"
 
 #include <QCamera>
 #include <QMediaCaptureSession>

@@ -1,4 +1,4 @@
-#include "FramePixels.h"
+#include "qr/FramePixels.h"
 
 #include <QtEndian>
 

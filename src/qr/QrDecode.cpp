@@ -1,6 +1,6 @@
-#include "QrDecode.h"
+#include "qr/QrDecode.h"
 
-#include "FramePixels.h"
+#include "qr/FramePixels.h"
 
 #include <ZXing/ReadBarcode.h>
 

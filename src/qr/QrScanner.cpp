@@ -1,4 +1,4 @@
-#include "QrScanner.h"
+#include "qr/QrScanner.h"
 
 #include <QtConcurrent>
 

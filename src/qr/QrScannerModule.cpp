@@ -1,4 +1,4 @@
-#include "QrScannerModule.h"
+#include "qr/QrScannerModule.h"
 
 #include <QPluginLoader>
 

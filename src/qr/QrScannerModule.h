@@ -3,7 +3,7 @@
 // them. The module stays loaded until the process ends: scans may still run on its code.
 #pragma once
 
-#include "FrameSource.h"
+#include "qr/FrameSource.h"
 
 #include <QImage>
 #include <QString>

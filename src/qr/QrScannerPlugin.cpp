@@ -1,8 +1,8 @@
 // The module's entry: what QrScannerModule offers, served by the camera frame source and the decoder
 // linked into it.
-#include "FrameSource.h"
-#include "QrDecode.h"
-#include "QrScannerModule.h"
+#include "qr/FrameSource.h"
+#include "qr/QrDecode.h"
+#include "qr/QrScannerModule.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "ScanResult.h"
+#include "qr/ScanResult.h"
 
-#include "Fields.h"
-#include "SettingsFiles.h"
+#include "codec/Fields.h"
+#include "shell/SettingsFiles.h"
 
 QString NextScanProgress(const QString &shown, const QString &base)
 {

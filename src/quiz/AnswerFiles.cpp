@@ -1,8 +1,8 @@
-#include "AnswerFiles.h"
+#include "quiz/AnswerFiles.h"
 
-#include "AtomicFile.h"
-#include "BinaryWriter.h"
-#include "RegularFile.h"
+#include "quiz/BinaryWriter.h"
+#include "shell/AtomicFile.h"
+#include "shell/RegularFile.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,9 +1,9 @@
 // The answers file (a binary snapshot of the run) and the times file (time used, one number a line).
 #pragma once
 
-#include "AnswerModel.h"
-#include "BinaryReader.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/BinaryReader.h"
+#include "quiz/TestModel.h"
 
 // Fixed part of every answers file: 5,603 bytes of fields plus the counts of its 1,003 texts.
 inline constexpr int MinAnswersFileSize = 9615;

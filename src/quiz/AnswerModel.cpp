@@ -1,4 +1,4 @@
-#include "AnswerModel.h"
+#include "quiz/AnswerModel.h"
 
 void ResetAnswerModel(AnswerModel &answers, QuestionStates &states)
 {

@@ -1,7 +1,7 @@
 // The student's answers and the run record of every question.
 #pragma once
 
-#include "TestModel.h"
+#include "quiz/TestModel.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "BinaryReader.h"
+#include "quiz/BinaryReader.h"
 
 #include <QtEndian>
 

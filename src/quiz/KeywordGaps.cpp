@@ -1,4 +1,4 @@
-#include "KeywordGaps.h"
+#include "quiz/KeywordGaps.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "RecoveryRules.h"
+#include "quiz/RecoveryRules.h"
 
-#include "AnswerFiles.h"
-#include "RunRules.h"
-#include "TestLoader.h"
+#include "quiz/AnswerFiles.h"
+#include "quiz/RunRules.h"
+#include "quiz/TestLoader.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // files say it got, and where a finished Test resumes.
 #pragma once
 
-#include "AnswerModel.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/TestModel.h"
 
 #include <QString>
 

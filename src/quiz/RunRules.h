@@ -2,8 +2,8 @@
 // out, and how the time left is shown.
 #pragma once
 
-#include "AnswerModel.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/TestModel.h"
 
 #include <QString>
 

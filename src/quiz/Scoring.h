@@ -1,8 +1,8 @@
 // Local scoring of a finished Test.
 #pragma once
 
-#include "AnswerModel.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/TestModel.h"
 
 struct ResultCounters {
     quint8 SkippedCount = 0;

@@ -1,7 +1,7 @@
-#include "TestLoader.h"
+#include "quiz/TestLoader.h"
 
-#include "KeywordGaps.h"
-#include "RegularFile.h"
+#include "quiz/KeywordGaps.h"
+#include "shell/RegularFile.h"
 
 #include <QFile>
 #include <QtEndian>

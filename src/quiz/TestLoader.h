@@ -1,9 +1,9 @@
 // Reading a Test file into the TestModel.
 #pragma once
 
-#include "AnswerModel.h"
-#include "BinaryReader.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/BinaryReader.h"
+#include "quiz/TestModel.h"
 
 // Bounds of a Test file, beyond which it is refused as unreadable: its size, and the characters of any
 // one text. A question's text carries its formula pictures as hexadecimal digits, so the bound on a text

@@ -1,4 +1,4 @@
-#include "TestModel.h"
+#include "quiz/TestModel.h"
 
 #include <limits>
 

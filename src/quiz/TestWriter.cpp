@@ -1,6 +1,6 @@
-#include "TestWriter.h"
+#include "quiz/TestWriter.h"
 
-#include "BinaryWriter.h"
+#include "quiz/BinaryWriter.h"
 
 #include <algorithm>
 

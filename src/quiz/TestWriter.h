@@ -3,7 +3,7 @@
 // with their keywords highlighted ("<HI>keyword</HI>"), not with numbered gaps.
 #pragma once
 
-#include "TestModel.h"
+#include "quiz/TestModel.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "LookupReply.h"
+#include "remote/LookupReply.h"
 
 #include <QHash>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "RemoteLookup.h"
+#include "remote/RemoteLookup.h"
 
 #include "BuildConfig.h"
 

@@ -2,7 +2,7 @@
 // runs on the network access manager's own threads; the result comes back on the owner's thread.
 #pragma once
 
-#include "LookupReply.h"
+#include "remote/LookupReply.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ClassroomState.h"
+#include "run/ClassroomState.h"
 
 bool ClassroomState::beforeTest() const
 {

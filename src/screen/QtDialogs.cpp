@@ -1,4 +1,4 @@
-#include "QtDialogs.h"
+#include "screen/QtDialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>

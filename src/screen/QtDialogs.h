@@ -2,7 +2,7 @@
 // or application-modal before any window exists.
 #pragma once
 
-#include "Dialogs.h"
+#include "shell/Dialogs.h"
 
 #include <QPointer>
 #include <QWidget>

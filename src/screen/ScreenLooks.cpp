@@ -1,4 +1,4 @@
-#include "ScreenLooks.h"
+#include "screen/ScreenLooks.h"
 
 #include <QEvent>
 #include <QFile>

@@ -1,14 +1,14 @@
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "EnterPressesButtons.h"
-#include "Identity.h"
-#include "ScreenLooks.h"
-#include "SvgIcon.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "quiz/TestState.h"
+#include "screen/ScreenLooks.h"
+#include "shell/ClientState.h"
+#include "shell/Identity.h"
+#include "shell/Texts.h"
+#include "widgets/EnterPressesButtons.h"
+#include "widgets/SvgIcon.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -147,7 +147,7 @@ void TFormDom::relayoutQuestion()
 {
     if (!m_runStarted || !questionOnScreen())
         return;
-    const TestModel &m = Session().Model;
+    const TestModel &m = CurrentTest().Model;
     const QuestionSlot slot = m.slot(Client().CurrentQuestion);
     if (slot.Type == SingleChoice || slot.Type == MultipleChoice)
         layOutChoices(m.choiceQuestion(slot.FamilyIndex).ChoiceCount);

@@ -17,15 +17,15 @@
 //   TFormDomRecovery.cpp  recovering a Test by its code: start, finish, perform again, resend
 #pragma once
 
-#include "ClassroomState.h"
-#include "Dialogs.h"
-#include "FormulaPictures.h"
-#include "FrameSource.h"
-#include "LinkTypes.h"
-#include "PreparedPictures.h"
-#include "QrScanner.h"
-#include "TeacherProfiles.h"
-#include "UpdateCheck.h"
+#include "link/LinkTypes.h"
+#include "markup/FormulaPictures.h"
+#include "markup/PreparedPictures.h"
+#include "qr/FrameSource.h"
+#include "qr/QrScanner.h"
+#include "run/ClassroomState.h"
+#include "shell/Dialogs.h"
+#include "shell/TeacherProfiles.h"
+#include "update/UpdateCheck.h"
 
 #include <QTimer>
 #include <QWidget>

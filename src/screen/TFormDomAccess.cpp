@@ -1,13 +1,13 @@
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "Fades.h"
-#include "Fields.h"
-#include "SettingsFiles.h"
-#include "SvgIcon.h"
-#include "Texts.h"
+#include "codec/Fields.h"
+#include "shell/ClientState.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
+#include "widgets/Fades.h"
+#include "widgets/SvgIcon.h"
 
 #include <QDesktopServices>
 #include <QLocale>

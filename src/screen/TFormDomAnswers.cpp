@@ -1,16 +1,16 @@
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "DisplayText.h"
-#include "KeywordGaps.h"
-#include "Markup.h"
-#include "OrderingGrid.h"
-#include "RichText.h"
-#include "ScreenLooks.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "markup/DisplayText.h"
+#include "markup/Markup.h"
+#include "markup/RichText.h"
+#include "quiz/KeywordGaps.h"
+#include "quiz/TestState.h"
+#include "screen/ScreenLooks.h"
+#include "shell/ClientState.h"
+#include "shell/Texts.h"
+#include "widgets/OrderingGrid.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ QStringList gapWords(const std::array<QString, MaxKeywords> &words, int n)
 
 void TFormDom::CaricaScelte()
 {
-    const TestSession &s = Session();
+    const TestState &s = CurrentTest();
     const QuestionSlot slot = s.Model.slot(Client().CurrentQuestion);
     const int q = slot.FamilyIndex;
     switch (slot.Type) {
@@ -76,8 +76,8 @@ void TFormDom::CaricaScelte()
 
 void TFormDom::loadChoices(int q, bool single)
 {
-    const int n = Session().Model.choiceQuestion(q).ChoiceCount;
-    const auto &marks = Session().Answers.ChoiceMarks[q - 1];
+    const int n = CurrentTest().Model.choiceQuestion(q).ChoiceCount;
+    const auto &marks = CurrentTest().Answers.ChoiceMarks[q - 1];
     ui->PanelEscl->setVisible(single);
     ui->PanelIncl->setVisible(!single);
     setStyleName(ui->PanelDomEI, FrameStyles[2]);
@@ -131,7 +131,7 @@ void TFormDom::layOutChoices(int n)
 
 void TFormDom::loadTrueFalse(int q)
 {
-    const int v = Session().Answers.TrueFalseAnswers[q - 1] == 1 ? 1 : 0;
+    const int v = CurrentTest().Answers.TrueFalseAnswers[q - 1] == 1 ? 1 : 0;
     ui->RadioButtonV->setChecked(v == 1);
     ui->RadioButtonF->setChecked(v == 0);
     setOptionLook(ui->RadioButtonV, v + 1, v + 1);
@@ -141,8 +141,8 @@ void TFormDom::loadTrueFalse(int q)
 
 void TFormDom::loadSequence(int q, bool matching)
 {
-    const SequenceQuestion &r = Session().Model.sequenceQuestion(q);
-    const auto &rows = Session().Answers.SequenceAnswers[q - 1];
+    const SequenceQuestion &r = CurrentTest().Model.sequenceQuestion(q);
+    const auto &rows = CurrentTest().Answers.SequenceAnswers[q - 1];
     const int n = r.ItemCount;
     QStringList rightTexts;
     QList<int> pairNumbers;
@@ -184,8 +184,8 @@ void TFormDom::layOutSequence(int n, bool matching)
 
 void TFormDom::loadCompletion(int q)
 {
-    const int n = Session().Model.completionQuestion(q).KeywordCount;
-    const auto &words = Session().Answers.KeywordAnswers[q - 1];
+    const int n = CurrentTest().Model.completionQuestion(q).KeywordCount;
+    const auto &words = CurrentTest().Answers.KeywordAnswers[q - 1];
     showKeywordsInPassage(q, gapWords(words, n));
     // The edits show the keywords acquired so far, so inserting again keeps them.
     for (int k = 1; k <= MaxKeywords; ++k)
@@ -197,7 +197,7 @@ void TFormDom::loadCompletion(int q)
 // each keyword, and a passage may be millions of characters long.
 void TFormDom::showKeywordsInPassage(int q, const QStringList &words)
 {
-    const QString passage = PrepareMarkupText(Session().Model.completionQuestion(q).CompletionText);
+    const QString passage = PrepareMarkupText(CurrentTest().Model.completionQuestion(q).CompletionText);
     ui->HTMLTextTestoCOM->setHtml(MarkupToRichText(FillKeywordGaps(passage, words, true)));
 }
 
@@ -217,11 +217,11 @@ void TFormDom::ColoraVoce(QWidget *sender)
 {
     if (!questionOnScreen())
         return;
-    const QuestionSlot slot = Session().Model.slot(Client().CurrentQuestion);
+    const QuestionSlot slot = CurrentTest().Model.slot(Client().CurrentQuestion);
     const int c = tagOf(sender);
     if (slot.Type == SingleChoice) {
         // A click on the chosen option keeps it chosen: the box would otherwise clear the answer.
-        const int n = Session().Model.choiceQuestion(slot.FamilyIndex).ChoiceCount;
+        const int n = CurrentTest().Model.choiceQuestion(slot.FamilyIndex).ChoiceCount;
         for (int i = 1; i <= n; ++i) {
             const int chosen = i == c ? 1 : 0;
             ChoiceRadios[i - 1]->setChecked(chosen);
@@ -246,12 +246,12 @@ void TFormDom::BitBtnInserisciClick()
 {
     if (!questionOnScreen())
         return;
-    const QuestionSlot slot = Session().Model.slot(Client().CurrentQuestion);
+    const QuestionSlot slot = CurrentTest().Model.slot(Client().CurrentQuestion);
     if (slot.Type != Completion)
         return;
     const int q = slot.FamilyIndex;
-    auto &words = Session().Answers.KeywordAnswers[q - 1];
-    const int n = Session().Model.completionQuestion(q).KeywordCount;
+    auto &words = CurrentTest().Answers.KeywordAnswers[q - 1];
+    const int n = CurrentTest().Model.completionQuestion(q).KeywordCount;
     for (int k = 1; k <= n; ++k)
         words[k - 1] = KeywordEdits[k - 1]->text().trimmed().replace(QLatin1Char(' '), QLatin1Char('_'));
     showKeywordsInPassage(q, gapWords(words, n));
@@ -262,7 +262,7 @@ bool TFormDom::SalvaScelte(int slotNumber)
     // The controls hold the answer of the question on screen only.
     if (!questionOnScreen() || slotNumber != Client().CurrentQuestion)
         return false;
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     const QuestionSlot slot = s.Model.slot(slotNumber);
     const int q = slot.FamilyIndex;
     switch (slot.Type) {
@@ -299,7 +299,7 @@ void TFormDom::BitBtnRispondiClick()
     if (!questionOnScreen())
         return;
     ClientState &c = Client();
-    const TestSession &s = Session();
+    const TestState &s = CurrentTest();
     const QuestionState &entry = s.States[c.CurrentQuestion];
     c.CurrentExpired = s.Model.Effective.TimeLimited && entry.ElapsedMs > entry.LimitMs ? 1 : 0;
     ShowConfermaSalta();

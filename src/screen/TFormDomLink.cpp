@@ -1,16 +1,16 @@
 // Reaching a teacher's server from the access and welcome screens: the two access buttons, the start
 // of the connection and the Test request. The network work itself is the server link's; this window
 // asks for it through its signals.
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "Fields.h"
-#include "Placeholders.h"
-#include "ScreenLooks.h"
-#include "SettingsFiles.h"
-#include "Texts.h"
+#include "codec/Fields.h"
+#include "screen/ScreenLooks.h"
+#include "shell/ClientState.h"
+#include "shell/Placeholders.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
 
 namespace {
 const QString LocalServerPort = QStringLiteral("6573");

@@ -1,13 +1,13 @@
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "Fades.h"
-#include "Placeholders.h"
-#include "ScreenLooks.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "quiz/TestState.h"
+#include "screen/ScreenLooks.h"
+#include "shell/ClientState.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
+#include "widgets/Fades.h"
 
 namespace {
 const QColor SendingGrey(0x80, 0x80, 0x80);
@@ -37,7 +37,7 @@ void TFormDom::ShowConfermaSalta()
     ui->ButtonAnnulla->setEnabled(!expired);
     // A question of a type this client does not know has no answer to confirm: it can only be skipped.
     const bool known =
-        questionOnScreen() && FamilyOfType(Session().Model.slot(Client().CurrentQuestion).Type) >= 0;
+        questionOnScreen() && FamilyOfType(CurrentTest().Model.slot(Client().CurrentQuestion).Type) >= 0;
     ui->ButtonConferma->setEnabled(known);
     ui->LabelTitConferma->setText(ConfirmText(expired));
     setUnderlay(0.5, false);
@@ -107,7 +107,7 @@ void TFormDom::ShowControlliEsito()
     ensureNoticePanels();
     ui->PageControlDomande->hide();
     hideWelcomePanel();
-    ui->PanelEsito->setVisible(Session().Model.Header.ShowResult);
+    ui->PanelEsito->setVisible(CurrentTest().Model.Header.ShowResult);
     ui->PanelEsitoInvio->show();
     ui->PanelEsitoInvio->raise();
     ui->ButtonInvia->hide();
@@ -156,7 +156,7 @@ void TFormDom::ShowDeliveryOutcome(bool sent, const QString &fingerprint)
 void TFormDom::MostraValutazione()
 {
     ensureNoticePanels();
-    const TestSession &s = Session();
+    const TestState &s = CurrentTest();
     const ResultCounters &r = s.Result;
     const TestCounts &n = s.Model.Counts;
     const auto ratio = [](int count, int total) -> QString {

@@ -2,16 +2,16 @@
 // (its bars, question strip and question pages) and the notice panels. Each is made once, with its
 // handlers, deferred pictures and texts in the current language, and takes the place, stacking and
 // focus order it would have had if made with the window.
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "HoverZoom.h"
-#include "HtmlText.h"
-#include "OrderingGrid.h"
-#include "QuestionStrip.h"
-#include "ScreenLooks.h"
-#include "SvgIcon.h"
+#include "screen/ScreenLooks.h"
+#include "widgets/HoverZoom.h"
+#include "widgets/HtmlText.h"
+#include "widgets/OrderingGrid.h"
+#include "widgets/QuestionStrip.h"
+#include "widgets/SvgIcon.h"
 
 #include <QCheckBox>
 #include <QLabel>

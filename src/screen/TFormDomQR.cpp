@@ -1,14 +1,14 @@
 // The server address read from a QR code: the camera's frames are shown in PanelQRCode and scanned
 // one at a time in the background; an address found is stored for the next start.
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "Placeholders.h"
-#include "QrScannerModule.h"
-#include "ScanResult.h"
-#include "Texts.h"
+#include "qr/QrScannerModule.h"
+#include "qr/ScanResult.h"
+#include "shell/ClientState.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
 
 void TFormDom::ButtonQRScanClick()
 {

@@ -1,15 +1,15 @@
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "DisplayText.h"
-#include "Formulas.h"
-#include "HoverZoom.h"
-#include "Placeholders.h"
-#include "RichText.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "markup/DisplayText.h"
+#include "markup/Formulas.h"
+#include "markup/RichText.h"
+#include "quiz/TestState.h"
+#include "shell/ClientState.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
+#include "widgets/HoverZoom.h"
 
 #include <QPixmap>
 #include <QVarLengthArray>
@@ -122,7 +122,7 @@ ShownTexts shownTexts(Ui::TFormDom &ui, const std::array<HtmlText *, MaxChoices>
 
 void TFormDom::prepareFormulaPictures(int fromSlot)
 {
-    const TestModel &m = Session().Model;
+    const TestModel &m = CurrentTest().Model;
     const int n = m.Counts.QuestionCount;
     QStringList texts;
     for (int k = 1; k <= n; ++k)
@@ -133,7 +133,7 @@ void TFormDom::prepareFormulaPictures(int fromSlot)
 
 void TFormDom::layOutNextQuestionAhead()
 {
-    const TestModel &m = Session().Model;
+    const TestModel &m = CurrentTest().Model;
     const int n = m.Counts.QuestionCount;
     const int current = Client().CurrentQuestion;
     // Only with every picture prepared: the pictures decoded here would not be those shown.
@@ -157,7 +157,7 @@ QString TFormDom::prepare(const QString &text)
 void TFormDom::CaricaDomanda()
 {
     ClientState &c = Client();
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     ++m_showing;
     m_formulas.clear();
     c.FormulaPictureCount = 0;
@@ -185,7 +185,7 @@ void TFormDom::CaricaDomanda()
 
 void TFormDom::showQuestion(const QuestionSlot &slot)
 {
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     ui->PageControlDomande->setCurrentWidget(pageOf(*ui, slot.Type));
     // The instruction first: its band can grow, and the answer controls are laid out in what is left.
     ui->StaticTextIstruz->setText(

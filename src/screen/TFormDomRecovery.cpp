@@ -1,15 +1,15 @@
 // Recovering a Test by its code: start it, finish it, perform it again, or send its answers again.
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "Folders.h"
-#include "Placeholders.h"
-#include "RecoveryRules.h"
-#include "RunRules.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "quiz/RecoveryRules.h"
+#include "quiz/RunRules.h"
+#include "quiz/TestState.h"
+#include "shell/ClientState.h"
+#include "shell/Folders.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
 
 void TFormDom::ButtonRiinviaClick()
 {
@@ -40,7 +40,7 @@ void TFormDom::useTypedCode(const QString &typed)
 void TFormDom::Riinvia()
 {
     ClientState &c = Client();
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     SetTestFilePaths(c, c.TestCode);
     c.NoServerSession = 0; // a recovered Test always goes back to the server
     AnswerFileHeader header;
@@ -91,7 +91,7 @@ void TFormDom::startFromBeginning(bool withTimesFile)
 {
     AskStudentName([this, withTimesFile] {
         ClientState &c = Client();
-        TestSession &s = Session();
+        TestState &s = CurrentTest();
         PrepareFreshRun(c.StudentName, withTimesFile ? c.TimesFilePath : QString(), s.Model, s.Answers,
                         s.States);
         c.CurrentQuestion = 1;
@@ -102,7 +102,7 @@ void TFormDom::startFromBeginning(bool withTimesFile)
 
 void TFormDom::resendAnswers()
 {
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     s.Result = EvaluateTest(s.Model, s.States, s.Answers);
     MostraValutazione(); // the result panel, when shown, is this Test's
     ShowControlliEsito();
@@ -112,7 +112,7 @@ void TFormDom::resendAnswers()
 void TFormDom::finishTest()
 {
     ClientState &c = Client();
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     const FinishPoint at = PrepareFinish(c.TimesFilePath, s.Model, s.States);
     c.CurrentQuestion = quint8(at.CurrentQuestion);
     c.ClosedCount = quint8(at.ClosedCount);
@@ -122,7 +122,7 @@ void TFormDom::finishTest()
 void TFormDom::resumeTest()
 {
     ensureTestScreen();
-    const bool free = Session().Model.Header.FreeNavigation;
+    const bool free = CurrentTest().Model.Header.FreeNavigation;
     ui->TMSFMXGridDomande->setVisible(free);
     ui->TMSFMXGridDomande->setEnabled(free);
     Riesegui();
@@ -131,7 +131,7 @@ void TFormDom::resumeTest()
 void TFormDom::Riesegui()
 {
     const ClientState &c = Client();
-    Q_EMIT testRestartRequested(ProgressPercent(c.ClosedCount, Session().Model.Counts.QuestionCount));
+    Q_EMIT testRestartRequested(ProgressPercent(c.ClosedCount, CurrentTest().Model.Counts.QuestionCount));
 }
 
 // With every question already closed (CurrentQuestion 0), StartRun ends the Test at once: it is

@@ -1,13 +1,13 @@
 // The remote lookup's answer on the access screen: why it failed, or the teacher remembered for the
 // next start and the connection to the teacher's server.
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "LookupReply.h"
-#include "Seal.h"
-#include "Texts.h"
+#include "codec/Seal.h"
+#include "remote/LookupReply.h"
+#include "shell/ClientState.h"
+#include "shell/Texts.h"
 
 void TFormDom::ShowLookupResult(const LookupResult &result)
 {

@@ -1,18 +1,18 @@
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "AnswerFiles.h"
-#include "ClientState.h"
-#include "Fades.h"
-#include "Folders.h"
-#include "Placeholders.h"
-#include "QuestionStrip.h"
-#include "RunRules.h"
-#include "ScreenLooks.h"
-#include "TestLoader.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "quiz/AnswerFiles.h"
+#include "quiz/RunRules.h"
+#include "quiz/TestLoader.h"
+#include "quiz/TestState.h"
+#include "screen/ScreenLooks.h"
+#include "shell/ClientState.h"
+#include "shell/Folders.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
+#include "widgets/Fades.h"
+#include "widgets/QuestionStrip.h"
 
 #include <QVariantAnimation>
 
@@ -29,7 +29,7 @@ void TFormDom::ButtonProvaClick()
 {
     AskStudentName([this] {
         ClientState &c = Client();
-        TestSession &s = Session();
+        TestState &s = CurrentTest();
         SetTestFilePaths(c, exampleTestCode(c.Language));
         if (!LoadTest(c.TestFilePath, c.StudentName, s.Model, s.Answers, s.States)) {
             m_dialogs.show(Dialogs::Kind::Error, FillPlaceholders(TxtTestFileMissing, {c.TestFilePath}));
@@ -43,7 +43,7 @@ void TFormDom::ButtonProvaClick()
 void TFormDom::StartRun(int startSlot, bool withServer)
 {
     ensureTestScreen();
-    const TestModel &m = Session().Model;
+    const TestModel &m = CurrentTest().Model;
     ui->TMSFMXGridDomande->setVisible(m.Header.FreeNavigation);
     for (QWidget *w : {static_cast<QWidget *>(ui->LabelFissoTempo), static_cast<QWidget *>(ui->LabelTempo),
                        static_cast<QWidget *>(ui->TMSFMXLEDBarTempo)})
@@ -73,7 +73,7 @@ void TFormDom::Inizializza(int startSlot)
 {
     ensureTestScreen();
     ClientState &c = Client();
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     for (QWidget *w :
          {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
           static_cast<QWidget *>(ui->LayoutTestInfo), static_cast<QWidget *>(ui->PanelTextIstruz)})
@@ -122,7 +122,7 @@ void TFormDom::ShowDomanda()
 void TFormDom::SelectQuestion(int slot)
 {
     ClientState &c = Client();
-    const QuestionStates &states = Session().States;
+    const QuestionStates &states = CurrentTest().States;
     if (!c.GridSelecting && c.CurrentQuestion > 0)
         SalvaScelte(c.CurrentQuestion);
     if (c.CurrentQuestion > 0 && !states[c.CurrentQuestion].Closed)
@@ -137,7 +137,7 @@ void TFormDom::ProssimaDom(quint8 outcome)
     if (!questionOnScreen())
         return;
     ClientState &c = Client();
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     const int n = s.Model.Counts.QuestionCount;
     s.States[c.CurrentQuestion].Outcome = outcome;
     s.States[c.CurrentQuestion].Closed = 1;
@@ -177,7 +177,7 @@ void TFormDom::endTest()
         return;
     m_runOver = true;
     m_prepared.discard(); // no question is shown again: the prepared pictures go
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     s.Result = EvaluateTest(s.Model, s.States, s.Answers);
     MostraValutazione();
     if (Client().NoServerSession) {
@@ -192,7 +192,7 @@ void TFormDom::endTest()
 bool TFormDom::saveAnswers()
 {
     const ClientState &c = Client();
-    const TestSession &s = Session();
+    const TestState &s = CurrentTest();
     const AnswerFileHeader header{c.TestClosed,           c.CurrentQuestion, c.SessionStartText,
                                   s.Model.Header.TestTag, c.StudentName,     c.ClientId};
     return SaveAnswers(c.AnswersFilePath, header, s.Answers, s.States);
@@ -214,7 +214,7 @@ void TFormDom::TimerDomandaTimer()
         return;
     }
     ClientState &c = Client();
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     const Timing &timing = s.Model.Effective;
     const TickOutcome tick = AccountSecond(s.States, timing, c.CurrentQuestion);
     c.CurrentExpired = tick.Expired;
@@ -268,7 +268,7 @@ void TFormDom::startLastMinuteLook()
 void TFormDom::showTimeLeft()
 {
     const ClientState &c = Client();
-    const TestSession &s = Session();
+    const TestState &s = CurrentTest();
     const bool whole = s.Model.Effective.WholeTestTiming;
     const QuestionState &entry = s.States[TimedEntry(s.Model.Effective, c.CurrentQuestion)];
     ui->LabelTempo->setText(TimeLeftClock(entry, whole));
@@ -285,7 +285,7 @@ void TFormDom::TimerRispondiTimer()
 bool TFormDom::questionOnScreen() const
 {
     const int current = Client().CurrentQuestion;
-    return !m_runOver && current >= 1 && current <= Session().Model.Counts.QuestionCount;
+    return !m_runOver && current >= 1 && current <= CurrentTest().Model.Counts.QuestionCount;
 }
 
 TFormDom::QuestionTicket TFormDom::questionTicket() const
@@ -297,7 +297,7 @@ bool TFormDom::stillOn(const QuestionTicket &ticket) const
 {
     const ClientState &c = Client();
     return questionOnScreen() && !c.TestClosed && c.CurrentQuestion == ticket.slot &&
-           m_showing == ticket.showing && !Session().States[ticket.slot].Closed &&
+           m_showing == ticket.showing && !CurrentTest().States[ticket.slot].Closed &&
            (ticket.expired || !c.CurrentExpired);
 }
 
@@ -327,7 +327,7 @@ void TFormDom::showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialo
 
 void TFormDom::updateStripAccess()
 {
-    const bool free = Session().Model.Header.FreeNavigation;
+    const bool free = CurrentTest().Model.Header.FreeNavigation;
     const bool waiting = !ui->PanelConferma->isHidden() || m_openMessages > 0;
     ui->TMSFMXGridDomande->setEnabled(free && !waiting);
     m_strip->setFreeNavigation(free && !waiting);
@@ -335,7 +335,7 @@ void TFormDom::updateStripAccess()
 
 void TFormDom::TimerSalvaTempTimer()
 {
-    const TestSession &s = Session();
+    const TestState &s = CurrentTest();
     if (s.Model.Effective.TimeLimited)
         SaveTimes(Client().TimesFilePath, s.Model, s.States);
 }

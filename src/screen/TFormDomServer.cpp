@@ -1,17 +1,17 @@
 // What the server link reports, carried out on the window: the workstation's connection status, the
 // sending attempts, the notices that end a Test request, and the end of every operation
 // (DoDialogAction). The link hands over values; only here are they written into the client state.
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "Placeholders.h"
-#include "ScreenLooks.h"
-#include "SvgIcon.h"
-#include "TestSession.h"
-#include "Texts.h"
-#include "Transport.h"
+#include "link/Transport.h"
+#include "quiz/TestState.h"
+#include "screen/ScreenLooks.h"
+#include "shell/ClientState.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
+#include "widgets/SvgIcon.h"
 
 #include <utility>
 
@@ -132,7 +132,7 @@ void TFormDom::endTestRequest(const LinkResult &result)
         ClientState &c = Client();
         keepTestFiles(c, result);
         c.ProgressPercent = result.ProgressPercent;
-        TestSession &s = Session();
+        TestState &s = CurrentTest();
         s.Model = result.Test->Model;
         s.Answers = result.Test->Answers;
         s.States = result.Test->States;

@@ -1,13 +1,13 @@
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "AppInfo.h"
-#include "ClientState.h"
-#include "ControlTexts.h"
-#include "Placeholders.h"
-#include "SettingsFiles.h"
-#include "Texts.h"
+#include "shell/AppInfo.h"
+#include "shell/ClientState.h"
+#include "shell/ControlTexts.h"
+#include "shell/Placeholders.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
 
 #include <QLocale>
 

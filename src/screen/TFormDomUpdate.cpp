@@ -1,12 +1,12 @@
 // The update action: the check runs on the network's own asynchrony while the window stays usable;
 // its result comes back here, is stored in the client state and shown.
-#include "TFormDom.h"
+#include "screen/TFormDom.h"
 
-#include "TFormDomControls.h"
+#include "screen/TFormDomControls.h"
 
-#include "ClientState.h"
-#include "Placeholders.h"
-#include "Texts.h"
+#include "shell/ClientState.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "AppInfo.h"
+#include "shell/AppInfo.h"
 
 #include "BuildConfig.h"
 

@@ -1,7 +1,7 @@
 // The application's own values, chosen when it was built.
 #pragma once
 
-#include "ClientState.h"
+#include "shell/ClientState.h"
 
 // major × 1000000 + minor × 10000 + release × 100 of a "major.minor.release" text.
 int ParseVersion(const QString &version);

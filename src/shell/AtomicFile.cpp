@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "shell/AtomicFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

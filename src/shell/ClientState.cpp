@@ -1,4 +1,4 @@
-#include "ClientState.h"
+#include "shell/ClientState.h"
 
 ClientState &Client()
 {

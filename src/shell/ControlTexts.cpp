@@ -1,6 +1,6 @@
-#include "ControlTexts.h"
+#include "shell/ControlTexts.h"
 
-#include "Texts.h"
+#include "shell/Texts.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // settings files, and the folder of the application's own resources.
 #pragma once
 
-#include "ClientState.h"
+#include "shell/ClientState.h"
 
 #include <QStringList>
 

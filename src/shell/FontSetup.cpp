@@ -1,4 +1,4 @@
-#include "FontSetup.h"
+#include "shell/FontSetup.h"
 
 #include <QGuiApplication>
 

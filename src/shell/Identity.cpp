@@ -1,6 +1,6 @@
-#include "Identity.h"
+#include "shell/Identity.h"
 
-#include "SettingsFiles.h"
+#include "shell/SettingsFiles.h"
 
 #include <QRandomGenerator>
 

@@ -1,7 +1,7 @@
 // The workstation identifier: made once per user account, kept sealed in the identifier file.
 #pragma once
 
-#include "Seal.h"
+#include "codec/Seal.h"
 
 #include <QString>
 

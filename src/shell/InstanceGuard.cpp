@@ -1,4 +1,4 @@
-#include "InstanceGuard.h"
+#include "shell/InstanceGuard.h"
 
 InstanceGuard::InstanceGuard(const QString &dataFolder)
     : m_lock(std::make_unique<QLockFile>(dataFolder + QStringLiteral("VeltClient.lock")))

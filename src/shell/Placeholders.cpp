@@ -1,4 +1,4 @@
-#include "Placeholders.h"
+#include "shell/Placeholders.h"
 
 QString FillPlaceholders(const QString &text, const QStringList &values)
 {

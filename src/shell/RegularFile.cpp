@@ -1,4 +1,4 @@
-#include "RegularFile.h"
+#include "shell/RegularFile.h"
 
 #include <QFileInfo>
 

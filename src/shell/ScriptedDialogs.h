@@ -2,7 +2,7 @@
 // and for rendering the window where nobody is there to answer.
 #pragma once
 
-#include "Dialogs.h"
+#include "shell/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "SettingsFiles.h"
+#include "shell/SettingsFiles.h"
 
-#include "AtomicFile.h"
-#include "ClientState.h"
-#include "RegularFile.h"
+#include "shell/AtomicFile.h"
+#include "shell/ClientState.h"
+#include "shell/RegularFile.h"
 
 #include <QDir>
 #include <QFile>

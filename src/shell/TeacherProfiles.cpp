@@ -1,6 +1,6 @@
-#include "TeacherProfiles.h"
+#include "shell/TeacherProfiles.h"
 
-#include "SettingsFiles.h"
+#include "shell/SettingsFiles.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 // The teachers this workstation has reached by remote access, kept sealed one line each.
 #pragma once
 
-#include "Seal.h"
+#include "codec/Seal.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "Texts.h"
+#include "shell/Texts.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -6,14 +6,14 @@
 #include <array>
 
 #define VQ_TEXT(name) QString name;
-#include "TextIds.inc"
+#include "shell/TextIds.inc"
 #undef VQ_TEXT
 
 namespace {
 
 #define VQ_TEXT(name) TextEntry{#name, &name},
 const std::array textTable{
-#include "TextIds.inc"
+#include "shell/TextIds.inc"
 };
 #undef VQ_TEXT
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #define VQ_TEXT(name) extern QString name;
-#include "TextIds.inc"
+#include "shell/TextIds.inc"
 #undef VQ_TEXT
 
 // Language codes as stored in the language settings file.

@@ -1,6 +1,6 @@
-#include "DownloadFile.h"
+#include "update/DownloadFile.h"
 
-#include "GcryptLibrary.h"
+#include "codec/GcryptLibrary.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

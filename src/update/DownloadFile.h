@@ -4,7 +4,7 @@
 // passed its checks: a failed or refused download never leaves a file to be handed over.
 #pragma once
 
-#include "UpdateMarkers.h"
+#include "update/UpdateMarkers.h"
 
 #include <QByteArray>
 #include <QString>

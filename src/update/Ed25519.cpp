@@ -1,6 +1,6 @@
-#include "Ed25519.h"
+#include "update/Ed25519.h"
 
-#include "GcryptLibrary.h"
+#include "codec/GcryptLibrary.h"
 
 #include <gcrypt.h>
 

@@ -1,8 +1,8 @@
-#include "UpdateCheck.h"
+#include "update/UpdateCheck.h"
 
 #include "BuildConfig.h"
-#include "DownloadFile.h"
-#include "UpdateManifest.h"
+#include "update/DownloadFile.h"
+#include "update/UpdateManifest.h"
 
 #include <QFile>
 #include <QUrl>

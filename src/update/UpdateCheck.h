@@ -3,8 +3,8 @@
 // and writes nothing of it: it is given a request and hands back a result, which the window stores.
 #pragma once
 
-#include "ClientState.h"
-#include "UpdateMarkers.h"
+#include "shell/ClientState.h"
+#include "update/UpdateMarkers.h"
 
 #include <QByteArray>
 #include <QNetworkAccessManager>

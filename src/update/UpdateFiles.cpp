@@ -1,4 +1,4 @@
-#include "UpdateFiles.h"
+#include "update/UpdateFiles.h"
 
 void InitUpdateAddresses(ClientState &state, const QString &siteAddress)
 {

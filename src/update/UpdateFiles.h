@@ -2,7 +2,7 @@
 // platform, and the addresses and local paths built from them at start.
 #pragma once
 
-#include "ClientState.h"
+#include "shell/ClientState.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "UpdateManifest.h"
+#include "update/UpdateManifest.h"
 
-#include "AppInfo.h"
-#include "Ed25519.h"
+#include "shell/AppInfo.h"
+#include "update/Ed25519.h"
 
 #include <QByteArrayList>
 #include <QRegularExpression>

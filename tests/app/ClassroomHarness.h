@@ -8,12 +8,12 @@
 
 #include "../teachersim/SimHarness.h"
 
-#include "Fingerprint.h"
-#include "LinkWiring.h"
-#include "Placeholders.h"
-#include "ServerLink.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "app/LinkWiring.h"
+#include "codec/Fingerprint.h"
+#include "link/ServerLink.h"
+#include "quiz/TestState.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
 
 #include <QtTest>
 

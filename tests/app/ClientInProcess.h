@@ -3,12 +3,12 @@
 // a server link of its own, shown.
 #pragma once
 
-#include "LinkWiring.h"
-#include "ScreenLooks.h"
-#include "ScriptedDialogs.h"
-#include "ServerLink.h"
-#include "StartUp.h"
-#include "TFormDom.h"
+#include "app/LinkWiring.h"
+#include "app/StartUp.h"
+#include "link/ServerLink.h"
+#include "screen/ScreenLooks.h"
+#include "screen/TFormDom.h"
+#include "shell/ScriptedDialogs.h"
 
 #include <QApplication>
 

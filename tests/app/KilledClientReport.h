@@ -3,8 +3,8 @@
 // holds, so the two are compared as they are.
 #pragma once
 
-#include "AnswerModel.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/TestModel.h"
 
 #include <QByteArrayList>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // have fired under the message.
 #pragma once
 
-#include "ScriptedDialogs.h"
+#include "shell/ScriptedDialogs.h"
 
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 // then the Test requested for a name, or a Test recovered by its code. The waits are bounded.
 #pragma once
 
-#include "ClientState.h"
-#include "ScriptedDialogs.h"
-#include "SettingsFiles.h"
-#include "TFormDom.h"
-#include "TFormDomControls.h"
+#include "screen/TFormDom.h"
+#include "screen/TFormDomControls.h"
+#include "shell/ClientState.h"
+#include "shell/ScriptedDialogs.h"
+#include "shell/SettingsFiles.h"
 
 #include <QtTest>
 

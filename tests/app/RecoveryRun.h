@@ -6,9 +6,9 @@
 
 #include "../quiz/Fixtures.h"
 
-#include "AnswerFiles.h"
-#include "Folders.h"
-#include "TestLoader.h"
+#include "quiz/AnswerFiles.h"
+#include "quiz/TestLoader.h"
+#include "shell/Folders.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -81,7 +81,7 @@ inline std::unique_ptr<TestModel> timedTest()
 inline void startReceived(TFormDom &w, const QString &code)
 {
     ClientState &c = Client();
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     SetTestFilePaths(c, code);
     c.StudentName = RecoveryStudent;
     c.NoServerSession = 0;

@@ -4,11 +4,11 @@
 // control: Tab to reach a control, Space for option boxes, Enter for buttons.
 #pragma once
 
-#include "ClientState.h"
-#include "OrderingGrid.h"
-#include "TFormDom.h"
-#include "TFormDomControls.h"
-#include "TestSession.h"
+#include "quiz/TestState.h"
+#include "screen/TFormDom.h"
+#include "screen/TFormDomControls.h"
+#include "shell/ClientState.h"
+#include "widgets/OrderingGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,12 +54,12 @@ public:
         return f ? f : &w;
     }
 
-    QuestionSlot current() const { return Session().Model.slot(Client().CurrentQuestion); }
+    QuestionSlot current() const { return CurrentTest().Model.slot(Client().CurrentQuestion); }
 
     // Puts the correct answer of the question on screen on its controls.
     void answerCorrectly()
     {
-        const TestModel &m = Session().Model;
+        const TestModel &m = CurrentTest().Model;
         const QuestionSlot s = current();
         switch (s.Type) {
         case SingleChoice:
@@ -89,7 +89,7 @@ public:
     void markChoices(const QList<bool> &marks)
     {
         const QuestionSlot s = current();
-        const int count = Session().Model.choiceQuestion(s.FamilyIndex).ChoiceCount;
+        const int count = CurrentTest().Model.choiceQuestion(s.FamilyIndex).ChoiceCount;
         for (int j = 1; j <= count; ++j) {
             QCheckBox *box = s.Type == SingleChoice ? w.ChoiceRadios[j - 1] : w.ChoiceSwitches[j - 1];
             if (marks.value(j - 1) != box->isChecked())
@@ -100,7 +100,7 @@ public:
     // Answers and confirms every question before the first of the type.
     void answerUpTo(int type)
     {
-        for (int i = Session().Model.Counts.QuestionCount; i > 0 && current().Type != type; --i) {
+        for (int i = CurrentTest().Model.Counts.QuestionCount; i > 0 && current().Type != type; --i) {
             answerCorrectly();
             close(0);
         }

@@ -2,12 +2,12 @@
 // prepares it, and the real window over it with scripted dialogs.
 #pragma once
 
-#include "ClientState.h"
 #include "LateDialogs.h"
-#include "ScreenLooks.h"
-#include "StartUp.h"
-#include "TFormDom.h"
-#include "TFormDomControls.h"
+#include "app/StartUp.h"
+#include "screen/ScreenLooks.h"
+#include "screen/TFormDom.h"
+#include "screen/TFormDomControls.h"
+#include "shell/ClientState.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -5,11 +5,11 @@
 // them.
 #pragma once
 
-#include "FormulaPictures.h"
-#include "Formulas.h"
-#include "KeywordGaps.h"
-#include "TestLoader.h"
-#include "TestSession.h"
+#include "markup/FormulaPictures.h"
+#include "markup/Formulas.h"
+#include "quiz/KeywordGaps.h"
+#include "quiz/TestLoader.h"
+#include "quiz/TestState.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -64,7 +64,7 @@ inline QString manyWords()
 inline void loadWorstTest(TestModel &m)
 {
     ResetTestModel(m);
-    ResetAnswerModel(Session().Answers, Session().States);
+    ResetAnswerModel(CurrentTest().Answers, CurrentTest().States);
     m.Header.FamilyCounts = {2, 4, 1, 1};
     m.Counts.QuestionCount = SlotCount;
     m.QuestionSlots[Ordinary - 1] = {1, SingleChoice};
@@ -113,7 +113,7 @@ inline void loadWorstTest(TestModel &m)
     for (int k = 1; k <= MaxKeywords; ++k) {
         gaps += KeywordGap(k);
         c.Keywords[k - 1].Text = QStringLiteral("word");
-        Session().Answers.KeywordAnswers[0][k - 1] = QStringLiteral("word");
+        CurrentTest().Answers.KeywordAnswers[0][k - 1] = QStringLiteral("word");
     }
     c.CompletionText = QString(MaxTestTextChars - gaps.size(), u'<') + gaps;
 }

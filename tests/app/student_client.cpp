@@ -98,7 +98,7 @@ private:
     // the question away halfway.
     Answer putAnswer(int slot)
     {
-        const TestModel &m = Session().Model;
+        const TestModel &m = CurrentTest().Model;
         const QuestionSlot s = m.slot(slot);
         const int q = s.FamilyIndex;
         switch (s.Type) {

@@ -4,10 +4,10 @@
 // leaving the screen are as a student meets them. Nothing is connected to.
 #include "WindowFixture.h"
 
-#include "CameraFrameSource.h"
 #include "QrFrames.h"
-#include "SettingsFiles.h"
-#include "Texts.h"
+#include "qr/CameraFrameSource.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
 
 #include <QMediaDevices>
 #include <QSaveFile>

@@ -6,10 +6,10 @@
 #include "ClassroomHarness.h"
 #include "LocalRoad.h"
 
-#include "Placeholders.h"
-#include "RemoteAccess.h"
-#include "RemoteLookup.h"
-#include "TestWriter.h"
+#include "app/RemoteAccess.h"
+#include "quiz/TestWriter.h"
+#include "remote/RemoteLookup.h"
+#include "shell/Placeholders.h"
 
 #include <QDir>
 #include <QProcess>
@@ -53,7 +53,7 @@ private Q_SLOTS:
         requestTestAs(w, f->dialogs, QStringLiteral("rossi àlvaro"));
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(Client().TestCode, ExampleCode);
-        const int questions = Session().Model.Counts.QuestionCount;
+        const int questions = CurrentTest().Model.Counts.QuestionCount;
         QCOMPARE(questions, 10);
 
         answerQuestions(questions - 1);
@@ -145,7 +145,7 @@ private Q_SLOTS:
         accessLocalServer(w, f->dialogs);
         requestTestAs(w, f->dialogs, QStringLiteral("rossi maria"));
         QVERIFY(!QTest::currentTestFailed());
-        answerQuestions(Session().Model.Counts.QuestionCount - 1);
+        answerQuestions(CurrentTest().Model.Counts.QuestionCount - 1);
         QVERIFY(m_sim->stop());
 
         answerQuestions(1);
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(Client().ServerPort, QString::number(m_sim->port()));
         requestTestAs(w, f->dialogs, QStringLiteral("rossi maria"));
         QVERIFY(!QTest::currentTestFailed());
-        answerQuestions(Session().Model.Counts.QuestionCount);
+        answerQuestions(CurrentTest().Model.Counts.QuestionCount);
         waitForDelivery();
         QCOMPARE(storedAnswers(ExampleCode), contentsOf(Client().AnswersFilePath));
 

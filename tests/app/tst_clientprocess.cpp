@@ -1,6 +1,6 @@
 // The real VeltClient executable, as the run script starts it: it must come up on the offscreen
 // platform with a fresh home folder.
-#include "RunClient.h"
+#include "app/RunClient.h"
 
 #include <QDir>
 #include <QProcess>

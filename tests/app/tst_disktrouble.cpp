@@ -6,8 +6,8 @@
 #include "RecoveryRun.h"
 #include "WindowFixture.h"
 
-#include "AnswerFiles.h"
-#include "Texts.h"
+#include "quiz/AnswerFiles.h"
+#include "shell/Texts.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -99,7 +99,7 @@ private Q_SLOTS:
             QCOMPARE(int(Client().CurrentQuestion), 3);
         }
         QCOMPARE(f->dialogs.messages.size(), 1);
-        auto model = std::make_unique<TestModel>(Session().Model);
+        auto model = std::make_unique<TestModel>(CurrentTest().Model);
         auto answers = std::make_unique<AnswerModel>();
         auto states = std::make_unique<QuestionStates>();
         AnswerFileHeader header;

@@ -1,10 +1,10 @@
 #include "RunDriver.h"
 #include "WindowFixture.h"
 
-#include "AnswerFiles.h"
-#include "Folders.h"
-#include "TestWriter.h"
-#include "Texts.h"
+#include "quiz/AnswerFiles.h"
+#include "quiz/TestWriter.h"
+#include "shell/Folders.h"
+#include "shell/Texts.h"
 
 #include <QtTest>
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(Client().StudentName, QStringLiteral("ROSSI MARIO"));
         RunDriver run(w, input);
         QSet<int> types;
-        const int count = Session().Model.Counts.QuestionCount;
+        const int count = CurrentTest().Model.Counts.QuestionCount;
         for (int i = 1; i <= count; ++i) {
             QCOMPARE(int(Client().CurrentQuestion), i);
             types.insert(run.current().Type);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(types.size(), 6);
         QVERIFY(ui.PanelEsito->isVisible());
         QVERIFY(!ui.PageControlDomande->isVisible());
-        const TestCounts &n = Session().Model.Counts;
+        const TestCounts &n = CurrentTest().Model.Counts;
         QCOMPARE(ui.LabelRS->text(), QStringLiteral("%1 / %1").arg(n.SingleAndTrueFalseCount));
         QCOMPARE(ui.LabelRMTot->text(), QStringLiteral("%1 / %1").arg(n.MultipleAndSequenceCount));
         QCOMPARE(ui.LabelCOMTot->text(), QStringLiteral("%1 / %1").arg(n.CompletionCount));
@@ -105,7 +105,7 @@ private Q_SLOTS:
         auto answers = std::make_unique<AnswerModel>();
         QuestionStates states{};
         AnswerFileHeader header;
-        QVERIFY(ReadAnswers(Client().AnswersFilePath, Session().Model, header, *answers, states));
+        QVERIFY(ReadAnswers(Client().AnswersFilePath, CurrentTest().Model, header, *answers, states));
         QCOMPARE(header.TestClosed, quint8(1));
         QCOMPARE(header.StudentName, QStringLiteral("ROSSI MARIO"));
         QCOMPARE(states[count].Outcome, quint8(1));
@@ -149,8 +149,8 @@ private Q_SLOTS:
         QVERIFY(ui.PageControlDomande->isEnabled());
 
         run.close(1); // Skip: the change on screen is dropped
-        QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(1));
-        QCOMPARE(Session().States[1].Outcome, quint8(0));
+        QCOMPARE(CurrentTest().Answers.TrueFalseAnswers[0], quint8(1));
+        QCOMPARE(CurrentTest().States[1].Outcome, quint8(0));
         QCOMPARE(int(Client().CurrentQuestion), 2);
 
         w.SelectQuestion(3); // free navigation; question 2 stays open
@@ -172,7 +172,7 @@ private Q_SLOTS:
         for (int i = 0; i < 10; ++i)
             w.TimerDomandaTimer();
         w.SelectQuestion(2);
-        QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(0)); // stored on leaving
+        QCOMPARE(CurrentTest().Answers.TrueFalseAnswers[0], quint8(0)); // stored on leaving
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("01:00"));
         w.SelectQuestion(1);
         QVERIFY(ui.RadioButtonF->isChecked());
@@ -230,7 +230,7 @@ private Q_SLOTS:
         RunDriver run(w);
         run.answerUpTo(Completion);
         const int completionSlot = Client().CurrentQuestion;
-        run.typeKeywords(Session().Model.completionQuestion(run.current().FamilyIndex), 2);
+        run.typeKeywords(CurrentTest().Model.completionQuestion(run.current().FamilyIndex), 2);
         f->dialogs.answerMessage(Dialogs::Cancel);
         run.close(0);
         QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedAsk);
@@ -238,7 +238,7 @@ private Q_SLOTS:
         f->dialogs.answerMessage(Dialogs::Ok);
         run.close(0);
         QVERIFY(int(Client().CurrentQuestion) != completionSlot);
-        QCOMPARE(Session().States[completionSlot].Outcome, quint8(1));
+        QCOMPARE(CurrentTest().States[completionSlot].Outcome, quint8(1));
     }
 
     void keywordsAreStoredTrimmedWithUnderscores()
@@ -251,8 +251,8 @@ private Q_SLOTS:
         QTest::keyClicks(w.KeywordEdits[1], QStringLiteral(" big  data "));
         QTest::keyClicks(w.KeywordEdits[2], QStringLiteral("a<b"));
         QTest::mouseClick(f->ui().BitBtnInserisci, Qt::LeftButton);
-        QCOMPARE(Session().Answers.KeywordAnswers[q - 1][1], QStringLiteral("big__data"));
-        QCOMPARE(Session().Answers.KeywordAnswers[q - 1][2], QStringLiteral("a<b"));
+        QCOMPARE(CurrentTest().Answers.KeywordAnswers[q - 1][1], QStringLiteral("big__data"));
+        QCOMPARE(CurrentTest().Answers.KeywordAnswers[q - 1][2], QStringLiteral("a<b"));
         QVERIFY(f->ui().HTMLTextTestoCOM->plainText().contains(QStringLiteral("big__data")));
         QVERIFY(f->ui().HTMLTextTestoCOM->plainText().contains(QStringLiteral("a<b")));
     }
@@ -272,8 +272,8 @@ private Q_SLOTS:
         QVERIFY(w.ChoiceRadios[1]->isChecked());
         QVERIFY(!w.ChoiceRadios[2]->isChecked());
         run.close(0);
-        QCOMPARE(Session().Answers.ChoiceMarks[0][1], quint8(1));
-        QCOMPARE(Session().Answers.ChoiceMarks[0][2], quint8(0));
+        QCOMPARE(CurrentTest().Answers.ChoiceMarks[0][1], quint8(1));
+        QCOMPARE(CurrentTest().Answers.ChoiceMarks[0][2], quint8(0));
     }
 };
 

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 
-#include "Identity.h"
-#include "SettingsFiles.h"
-#include "TeacherProfiles.h"
-#include "Texts.h"
+#include "shell/Identity.h"
+#include "shell/SettingsFiles.h"
+#include "shell/TeacherProfiles.h"
+#include "shell/Texts.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -12,10 +12,10 @@
 #include "../quiz/Fixtures.h"
 #include "../teachersim/SimHarness.h"
 
-#include "AppInfo.h"
-#include "Folders.h"
-#include "RecoveryRules.h"
-#include "RunRules.h"
+#include "quiz/RecoveryRules.h"
+#include "quiz/RunRules.h"
+#include "shell/AppInfo.h"
+#include "shell/Folders.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

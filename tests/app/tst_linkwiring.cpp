@@ -6,10 +6,10 @@
 #include "../link/LoopbackServer.h"
 #include "../link/SmallTest.h"
 
-#include "LinkWiring.h"
-#include "ServerLink.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "app/LinkWiring.h"
+#include "link/ServerLink.h"
+#include "quiz/TestState.h"
+#include "shell/Texts.h"
 
 #include <QtTest>
 
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QTRY_COMPARE(Client().CurrentQuestion, quint8(1));
         QCOMPARE(Client().TestCode, QStringLiteral("0A1B2C3D"));
         QCOMPARE(Client().TestFilePath, Client().WorkFolder + QStringLiteral("0A1B2C3D.vqty"));
-        QCOMPARE(Session().Model.Counts.QuestionCount, 3);
+        QCOMPARE(CurrentTest().Model.Counts.QuestionCount, 3);
         QVERIFY(w.TimerAlive.isActive());
         const QByteArray id = Client().ClientId.toLatin1();
         QTRY_VERIFY(server.lines().contains(id + "#READYTEST#ROSSI MARIA#0"));

@@ -4,7 +4,7 @@
 // is lost, and the server receives no line the student did not cause.
 #include "ClassroomHarness.h"
 
-#include "Placeholders.h"
+#include "shell/Placeholders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -46,7 +46,7 @@ class NetworkFaultsTest : public QObject, private ClassroomHarness
     {
         requestTest(w);
         QTRY_COMPARE_WITH_TIMEOUT(Client().CurrentQuestion, quint8(1), NetworkWaitMs);
-        answerQuestions(Session().Model.Counts.QuestionCount);
+        answerQuestions(CurrentTest().Model.Counts.QuestionCount);
     }
 
     // Closes the window as the student does and checks it is gone within the bound.
@@ -283,7 +283,7 @@ private Q_SLOTS:
         // Offers arrive while the student answers.
         const int offered = printedCount("SEND", " TESTDISP");
         QTRY_VERIFY_WITH_TIMEOUT(printedCount("SEND", " TESTDISP") >= offered + 2, NetworkWaitMs);
-        answerQuestions(Session().Model.Counts.QuestionCount);
+        answerQuestions(CurrentTest().Model.Counts.QuestionCount);
         waitForDelivery();
         QCOMPARE(sent().count("ASKTEST"), 1);
         QCOMPARE(Client().TestCode, ExampleCode);

@@ -1,10 +1,10 @@
 // What the window does with texts from outside: those of a Test file, and what the student typed.
 // They are shown as text and never read as markup, and no Test the loader accepts keeps the window
 // busy long.
-#include "QtDialogs.h"
-#include "RichText.h"
 #include "WindowFixture.h"
 #include "WorstTest.h"
+#include "markup/RichText.h"
+#include "screen/QtDialogs.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -38,9 +38,9 @@ private Q_SLOTS:
         QFETCH(QString, label);
         const QString tag = QStringLiteral("<img src=\"/usr/share/pixmaps/debian-logo.png\">");
         TFormDom &w = f->start();
-        TestModel &m = Session().Model;
+        TestModel &m = CurrentTest().Model;
         ResetTestModel(m);
-        ResetAnswerModel(Session().Answers, Session().States);
+        ResetAnswerModel(CurrentTest().Answers, CurrentTest().States);
         m.Header.FamilyCounts = {0, 1, 0, 0};
         m.Counts.QuestionCount = 1;
         m.QuestionSlots[0] = {1, TrueFalse};
@@ -78,7 +78,7 @@ private Q_SLOTS:
     void heaviestQuestionsShowQuickly()
     {
         TFormDom &w = f->start();
-        worst::loadWorstTest(Session().Model);
+        worst::loadWorstTest(CurrentTest().Model);
         Client().NoServerSession = 1;
         w.StartRun(1, false);
         for (int slot = 1; slot <= worst::SlotCount; ++slot) {
@@ -97,8 +97,8 @@ private Q_SLOTS:
     void longPassageShowsItsFirstPart()
     {
         TFormDom &w = f->start();
-        worst::loadWorstTest(Session().Model);
-        const QString loaded = Session().Model.completionQuestion(1).CompletionText;
+        worst::loadWorstTest(CurrentTest().Model);
+        const QString loaded = CurrentTest().Model.completionQuestion(1).CompletionText;
         Client().NoServerSession = 1;
         w.StartRun(worst::LongPassage, false);
         w.KeywordEdits[0]->clear();
@@ -107,11 +107,11 @@ private Q_SLOTS:
         clock.start();
         QTest::mouseClick(f->ui().BitBtnInserisci, Qt::LeftButton);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(Session().Answers.KeywordAnswers[0][0], QStringLiteral("sun"));
+        QCOMPARE(CurrentTest().Answers.KeywordAnswers[0][0], QStringLiteral("sun"));
         const QString shown = f->ui().HTMLTextTestoCOM->plainText();
         QVERIFY(shown.startsWith(u'<'));
         QVERIFY(shown.endsWith(CutTextMark));
-        QVERIFY(Session().Model.completionQuestion(1).CompletionText == loaded);
+        QVERIFY(CurrentTest().Model.completionQuestion(1).CompletionText == loaded);
     }
 };
 

@@ -3,10 +3,10 @@
 // and leaving the scan do to the panel, the camera and the stored address. Nothing is connected to.
 #include "WindowFixture.h"
 
-#include "FrameSource.h"
 #include "QrFrames.h"
-#include "SettingsFiles.h"
-#include "Texts.h"
+#include "qr/FrameSource.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
 
 #include <QSignalSpy>
 #include <QtTest>

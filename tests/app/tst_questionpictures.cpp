@@ -4,8 +4,8 @@
 
 #include "../markup/FormulaBlocks.h"
 
-#include "Formulas.h"
-#include "TestSession.h"
+#include "markup/Formulas.h"
+#include "quiz/TestState.h"
 
 #include <QtTest>
 
@@ -26,9 +26,9 @@ QString block(const QColor &colour)
 // question. colours[k] is the colour of the k-th formula; slots show formulas {0, 1}, {2}, {3, 4}, {5}.
 void loadTest(const std::array<QColor, 6> &colours)
 {
-    TestModel &m = Session().Model;
+    TestModel &m = CurrentTest().Model;
     ResetTestModel(m);
-    ResetAnswerModel(Session().Answers, Session().States);
+    ResetAnswerModel(CurrentTest().Answers, CurrentTest().States);
     m.Header.FamilyCounts = {1, 1, 1, 1};
     m.Counts.QuestionCount = 4;
     m.QuestionSlots[0] = {1, SingleChoice};
@@ -133,7 +133,7 @@ private Q_SLOTS:
             loadTest(FirstColours);
             // The second question another choice question, so that the choice page shows the first
             // one before, laid out on the spot.
-            TestModel &m = Session().Model;
+            TestModel &m = CurrentTest().Model;
             m.Header.FamilyCounts[0] = 2;
             m.QuestionSlots[1] = {2, SingleChoice};
             m.ChoiceQuestions[1] = m.ChoiceQuestions[0];
@@ -182,7 +182,8 @@ private Q_SLOTS:
     {
         TFormDom &w = f->start();
         loadTest(FirstColours);
-        Session().Model.TrueFalseQuestions[0].Text = FormulaBlock(FormulaXml(PngHex(2000, 2000, Qt::red)));
+        CurrentTest().Model.TrueFalseQuestions[0].Text =
+            FormulaBlock(FormulaXml(PngHex(2000, 2000, Qt::red)));
         w.StartRun(1, false);
         QVERIFY(!w.preparedPictures().isFinished());
         f->window.reset();

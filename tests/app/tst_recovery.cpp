@@ -4,9 +4,9 @@
 #include "RecoveryRun.h"
 #include "WindowFixture.h"
 
-#include "AnswerFiles.h"
-#include "Placeholders.h"
-#include "Texts.h"
+#include "quiz/AnswerFiles.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(restart.count(), 0);
         QVERIFY(f->ui().PanelEsitoInvio->isVisible());
         QCOMPARE(f->ui().LabelEsitoInvio->text(), TxtSending);
-        QCOMPARE(Session().Result.CorrectSingle, 4); // the result panel is this Test's
+        QCOMPARE(CurrentTest().Result.CorrectSingle, 4); // the result panel is this Test's
         QCOMPARE(Client().AnswersFilePath, workFile(Code, ".vqry"));
         QCOMPARE(workFolderImage(), before);
     }
@@ -229,7 +229,7 @@ private Q_SLOTS:
         w.RestartAccepted();
 
         const ClientState &c = Client();
-        const TestSession &s = Session();
+        const TestState &s = CurrentTest();
         QCOMPARE(int(c.CurrentQuestion), 3);
         QCOMPARE(int(c.ClosedCount), 2);
         QCOMPARE(c.StudentName, Student);
@@ -309,8 +309,8 @@ private Q_SLOTS:
         w.RestartAccepted();
         QCOMPARE(int(Client().CurrentQuestion), 1);
         QCOMPARE(Client().StudentName, name.toUpper());
-        QCOMPARE(Session().States[1].ElapsedMs, elapsed);
-        QCOMPARE(Session().States[1].LimitMs, limit);
+        QCOMPARE(CurrentTest().States[1].ElapsedMs, elapsed);
+        QCOMPARE(CurrentTest().States[1].LimitMs, limit);
         QVERIFY(f->ui().PageControlDomande->isVisible());
     }
 
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs.messages.last().text, FillPlaceholders(TxtRecoverAnswersUnreadable, {Code}));
         QCOMPARE(restart.count(), 1);
         w.RestartAccepted();
-        const TestSession &s = Session();
+        const TestState &s = CurrentTest();
         QCOMPARE(int(Client().CurrentQuestion), 1);
         for (int slot = 1; slot <= 4; ++slot) {
             QCOMPARE(int(s.States[slot].Closed), 0);

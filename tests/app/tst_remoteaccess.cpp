@@ -5,12 +5,12 @@
 #include "HttpResponder.h"
 #include "LookupService.h"
 #include "LoopbackHttpServer.h"
-#include "RemoteAccess.h"
-#include "RemoteLookup.h"
-#include "Seal.h"
-#include "SettingsFiles.h"
-#include "TeacherProfiles.h"
-#include "Texts.h"
+#include "app/RemoteAccess.h"
+#include "codec/Seal.h"
+#include "remote/RemoteLookup.h"
+#include "shell/SettingsFiles.h"
+#include "shell/TeacherProfiles.h"
+#include "shell/Texts.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -3,8 +3,8 @@
 // caught as signals.
 #include "WindowFixture.h"
 
-#include "SettingsFiles.h"
-#include "Texts.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -7,11 +7,11 @@
 
 #include "../markup/FormulaBlocks.h"
 
-#include "AnswerFiles.h"
-#include "Folders.h"
-#include "RunRules.h"
-#include "TestLoader.h"
-#include "Texts.h"
+#include "quiz/AnswerFiles.h"
+#include "quiz/RunRules.h"
+#include "quiz/TestLoader.h"
+#include "shell/Folders.h"
+#include "shell/Texts.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -62,7 +62,7 @@ std::unique_ptr<TestModel> makeTest(const QList<int> &types, qint32 timing)
 // answers yet, its files under Code in the work folder.
 void load(const TestModel &built, bool server)
 {
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     s.Model = built;
     s.Model.Effective = TimingFromValue(built.Header.TimingValue);
     ResetAnswerModel(s.Answers, s.States);
@@ -83,7 +83,7 @@ QByteArray contentsOf(const QString &path)
 
 AnswerFileHeader savedHeader(QuestionStates &states)
 {
-    auto model = std::make_unique<TestModel>(Session().Model);
+    auto model = std::make_unique<TestModel>(CurrentTest().Model);
     auto answers = std::make_unique<AnswerModel>();
     AnswerFileHeader header;
     if (!ReadAnswers(Client().AnswersFilePath, *model, header, *answers, states))
@@ -108,7 +108,7 @@ void clickCell(Ui::TFormDom &ui, int slot)
 qint64 countedTime()
 {
     qint64 sum = 0;
-    for (const QuestionState &entry : Session().States)
+    for (const QuestionState &entry : CurrentTest().States)
         sum += entry.ElapsedMs;
     return sum;
 }
@@ -184,7 +184,7 @@ private Q_SLOTS:
         auto &ui = f->ui();
         RunDriver driver(w);
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
-        driver.typeKeywords(Session().Model.completionQuestion(1), 2);
+        driver.typeKeywords(CurrentTest().Model.completionQuestion(1), 2);
         if (late)
             f->dialogs.holdAnswers();
         else
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedAsk);
         if (!late) {
             QCOMPARE(int(Client().CurrentQuestion), 2);
-            QCOMPARE(Session().States[1].Outcome, quint8(1));
+            QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
             QCOMPARE(delivery.count(), 0);
             return;
         }
@@ -206,7 +206,7 @@ private Q_SLOTS:
 
         f->dialogs.answerAtOnce();
         f->dialogs.answerHeld(Dialogs::Ok);
-        QCOMPARE(Session().States[1].Outcome, quint8(0));
+        QCOMPARE(CurrentTest().States[1].Outcome, quint8(0));
         QCOMPARE(contentsOf(Client().AnswersFilePath), savedAtTheEnd);
         QCOMPARE(delivery.count(), server ? 1 : 0);
         if (timing < 0)
@@ -214,14 +214,14 @@ private Q_SLOTS:
         // The question waits on its expired panel; Validate now closes it, after the time-up warning,
         // and the next question is left as it was.
         QCOMPARE(int(Client().CurrentQuestion), 1);
-        QVERIFY(!Session().States[1].Closed);
+        QVERIFY(!CurrentTest().States[1].Closed);
         QVERIFY(ui.PanelConferma->isVisible());
         QVERIFY(!ui.TMSFMXGridDomande->isEnabled());
         driver.press(ui.ButtonConferma);
         QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedTimeUp);
-        QCOMPARE(Session().States[1].Outcome, quint8(1));
+        QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
         QCOMPARE(int(Client().CurrentQuestion), 2);
-        QVERIFY(!Session().States[2].Closed);
+        QVERIFY(!CurrentTest().States[2].Closed);
         QVERIFY(!ui.PanelConferma->isVisible());
     }
 
@@ -259,10 +259,10 @@ private Q_SLOTS:
 
         if (waiting == QLatin1String("expired")) {
             driver.press(ui.ButtonConferma); // the time-up warning is answered at once
-            QCOMPARE(Session().States[1].Outcome, quint8(1));
+            QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
             QCOMPARE(int(Client().CurrentQuestion), 2);
-            QVERIFY(!Session().States[2].Closed);
-            QCOMPARE(Session().Answers.TrueFalseAnswers[0], quint8(1)); // the next one untouched
+            QVERIFY(!CurrentTest().States[2].Closed);
+            QCOMPARE(CurrentTest().Answers.TrueFalseAnswers[0], quint8(1)); // the next one untouched
             return;
         }
         // Back on the question, the strip is free again (a skip whose save failed stays closed).
@@ -273,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(ui.TMSFMXGridDomande->isEnabled());
         clickCell(ui, 2);
         QCOMPARE(int(Client().CurrentQuestion), 2);
-        QCOMPARE(Session().States[1].Closed, quint8(waiting == QLatin1String("save") ? 1 : 0));
+        QCOMPARE(CurrentTest().States[1].Closed, quint8(waiting == QLatin1String("save") ? 1 : 0));
     }
 
     // With a server: the times file every 30 s, the can't-save message at the end, then every
@@ -297,7 +297,7 @@ private Q_SLOTS:
         w.TimerDomandaTimer();
         w.TimerSalvaTempTimer();
         QuestionStates times{};
-        QVERIFY(ReadTimes(Client().TimesFilePath, Session().Model, times));
+        QVERIFY(ReadTimes(Client().TimesFilePath, CurrentTest().Model, times));
         QCOMPARE(times[0].ElapsedMs, 1000);
 
         const QString path = Client().AnswersFilePath;
@@ -315,8 +315,8 @@ private Q_SLOTS:
         w.TimerDomandaTimer();
         QCOMPARE(delivery.count(), 1);
         QVERIFY(savedAtDelivery);
-        QCOMPARE(Session().States[1].Outcome, quint8(1));
-        QCOMPARE(Session().States[2].Outcome, quint8(0));
+        QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
+        QCOMPARE(CurrentTest().States[2].Outcome, quint8(0));
         QVERIFY(ui.PanelEsitoInvio->isVisible());
         QVERIFY(!w.TimerDomanda.isActive());
         QVERIFY(!w.TimerSalvaTemp.isActive());
@@ -404,7 +404,7 @@ private Q_SLOTS:
         QCOMPARE(w.KeywordEdits[2]->text(), QString());
         QTest::keyClicks(w.KeywordEdits[2], QStringLiteral("mars"));
         QTest::mouseClick(ui.BitBtnInserisci, Qt::LeftButton);
-        const auto &stored = Session().Answers.KeywordAnswers[0];
+        const auto &stored = CurrentTest().Answers.KeywordAnswers[0];
         QCOMPARE(QStringList(stored.begin(), stored.begin() + 3),
                  (QStringList{QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("mars")}));
     }
@@ -461,8 +461,8 @@ private Q_SLOTS:
         QVERIFY(!ui.ButtonConferma->isEnabled()); // nothing to confirm: only Skip (or Cancel)
         driver.press(ui.ButtonSalta);
         QCOMPARE(int(Client().CurrentQuestion), 3);
-        QCOMPARE(Session().States[2].Closed, quint8(1));
-        QCOMPARE(Session().States[2].Outcome, quint8(0));
+        QCOMPARE(CurrentTest().States[2].Closed, quint8(1));
+        QCOMPARE(CurrentTest().States[2].Outcome, quint8(0));
         QCOMPARE(ui.PageControlDomande->currentWidget(), ui.TabSheetVF);
     }
 };

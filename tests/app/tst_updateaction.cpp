@@ -3,8 +3,8 @@
 #include "UpdateSite.h"
 #include "WindowFixture.h"
 
-#include "Placeholders.h"
-#include "Texts.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 // Protocol line fields, and the server address check.
-#include "Fields.h"
+#include "codec/Fields.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The short fingerprint read aloud to settle a disputed delivery.
-#include "Fingerprint.h"
+#include "codec/Fingerprint.h"
 
 #include <QTemporaryDir>
 #include <QTest>

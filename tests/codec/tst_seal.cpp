@@ -1,5 +1,5 @@
 // Sealed settings lines: the exact form other installations write, round trips and rejected input.
-#include "Seal.h"
+#include "codec/Seal.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The code page of sealed texts.
-#include "Windows1252.h"
+#include "codec/Windows1252.h"
 
 #include <QTest>
 

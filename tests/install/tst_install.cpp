@@ -1,8 +1,8 @@
 #include "BuildConfig.h"
-#include "ClientState.h"
-#include "Folders.h"
 #include "QrFrames.h"
-#include "QrScannerModule.h"
+#include "qr/QrScannerModule.h"
+#include "shell/ClientState.h"
+#include "shell/Folders.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,10 +1,10 @@
 // Lines on the wire: framing, encodings, trimming, fields from the student's text, and the reads of a
 // channel whose bytes arrive in arbitrary pieces.
-#include "LineFraming.h"
-#include "MemoryChannel.h"
-#include "RunRules.h"
-#include "TestRequest.h"
-#include "Transport.h"
+#include "link/LineFraming.h"
+#include "link/MemoryChannel.h"
+#include "link/TestRequest.h"
+#include "link/Transport.h"
+#include "quiz/RunRules.h"
 
 #include <QTest>
 

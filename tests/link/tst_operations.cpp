@@ -2,10 +2,10 @@
 // client writes, the outcome, and that nothing of a reply is left over to be taken for the next one.
 #include "SmallTest.h"
 
-#include "Fingerprint.h"
-#include "MemoryChannel.h"
-#include "Operations.h"
-#include "Transport.h"
+#include "codec/Fingerprint.h"
+#include "link/MemoryChannel.h"
+#include "link/Operations.h"
+#include "link/Transport.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "LoopbackServer.h"
 #include "SmallTest.h"
 
-#include "ServerLink.h"
+#include "link/ServerLink.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // Formula blocks made on the spot: a plain picture saved as PNG, its bytes in hexadecimal, the XML around.
 #pragma once
 
-#include "Formulas.h"
+#include "markup/Formulas.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,7 +1,7 @@
-#include "DisplayText.h"
 #include "FormulaBlocks.h"
-#include "FormulaPictures.h"
-#include "Formulas.h"
+#include "markup/DisplayText.h"
+#include "markup/FormulaPictures.h"
+#include "markup/Formulas.h"
 
 #include <QElapsedTimer>
 #include <QTest>

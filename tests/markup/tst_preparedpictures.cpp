@@ -1,7 +1,7 @@
 #include "FormulaBlocks.h"
-#include "FormulaPictures.h"
-#include "Formulas.h"
-#include "PreparedPictures.h"
+#include "markup/FormulaPictures.h"
+#include "markup/Formulas.h"
+#include "markup/PreparedPictures.h"
 
 #include <QSignalSpy>
 #include <QTest>

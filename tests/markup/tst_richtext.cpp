@@ -1,5 +1,5 @@
-#include "Markup.h"
-#include "RichText.h"
+#include "markup/Markup.h"
+#include "markup/RichText.h"
 
 #include <QTest>
 #include <QTextBlock>

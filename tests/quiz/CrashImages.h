@@ -2,7 +2,7 @@
 // it saves them in turn.
 #pragma once
 
-#include "AnswerFiles.h"
+#include "quiz/AnswerFiles.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // Small Tests built in code, written with WriteTestFile.
 #pragma once
 
-#include "TestModel.h"
-#include "TestWriter.h"
+#include "quiz/TestModel.h"
+#include "quiz/TestWriter.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Saves the two crash images in turn, as the answers file is saved, into the file named by its argument until
 // it is killed (or, left alone, for at most 60 seconds). Says "saving" once the first save is done.
-#include "AtomicFile.h"
 #include "CrashImages.h"
+#include "shell/AtomicFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

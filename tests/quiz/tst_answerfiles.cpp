@@ -1,5 +1,5 @@
-#include "AnswerFiles.h"
 #include "Fixtures.h"
+#include "quiz/AnswerFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

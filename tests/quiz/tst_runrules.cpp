@@ -1,4 +1,4 @@
-#include "RunRules.h"
+#include "quiz/RunRules.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "Fixtures.h"
-#include "Scoring.h"
+#include "quiz/Scoring.h"
 
 #include <QtTest>
 

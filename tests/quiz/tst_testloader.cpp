@@ -1,7 +1,7 @@
-#include "BinaryWriter.h"
 #include "Fixtures.h"
-#include "KeywordGaps.h"
-#include "TestLoader.h"
+#include "quiz/BinaryWriter.h"
+#include "quiz/KeywordGaps.h"
+#include "quiz/TestLoader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The lookup service's reply read on its own: the outcome, the decoding by the declared character set,
 // the checks of the address and port, and the request's form.
-#include "LookupReply.h"
-#include "RemoteLookup.h"
+#include "remote/LookupReply.h"
+#include "remote/RemoteLookup.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The classroom session's decisions after every order of events the link can report: what the student
 // may press, and what closing the window takes.
-#include "ClassroomState.h"
+#include "run/ClassroomState.h"
 
 #include <QTest>
 

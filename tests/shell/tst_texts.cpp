@@ -1,6 +1,6 @@
-#include "ControlTexts.h"
-#include "Placeholders.h"
-#include "Texts.h"
+#include "shell/ControlTexts.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
 
 #include <QSet>
 #include <QTest>

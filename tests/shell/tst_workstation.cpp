@@ -1,9 +1,9 @@
-#include "AppInfo.h"
-#include "Folders.h"
-#include "Identity.h"
-#include "InstanceGuard.h"
-#include "SettingsFiles.h"
-#include "TeacherProfiles.h"
+#include "shell/AppInfo.h"
+#include "shell/Folders.h"
+#include "shell/Identity.h"
+#include "shell/InstanceGuard.h"
+#include "shell/SettingsFiles.h"
+#include "shell/TeacherProfiles.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 // The built teacher-sim as clients meet it: one process on a free loopback port, real sockets, real timers.
-#include "RemoteLookup.h"
 #include "SimHarness.h"
+#include "remote/RemoteLookup.h"
 
 #include <QDir>
 #include <QElapsedTimer>

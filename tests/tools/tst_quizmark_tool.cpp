@@ -4,9 +4,9 @@
 #include "QuizmarkRun.h"
 #include "TestPicture.h"
 
-#include "AnswerFiles.h"
-#include "TestLoader.h"
-#include "UpdateManifest.h"
+#include "quiz/AnswerFiles.h"
+#include "quiz/TestLoader.h"
+#include "update/UpdateManifest.h"
 
 #include <QCryptographicHash>
 #include <QDir>

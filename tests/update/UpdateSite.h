@@ -2,12 +2,12 @@
 // a package, and the request the client would make for it with its files in a temporary folder.
 #pragma once
 
-#include "AppInfo.h"
-#include "Ed25519.h"
 #include "LoopbackHttpServer.h"
-#include "UpdateCheck.h"
-#include "UpdateFiles.h"
-#include "UpdateManifest.h"
+#include "shell/AppInfo.h"
+#include "update/Ed25519.h"
+#include "update/UpdateCheck.h"
+#include "update/UpdateFiles.h"
+#include "update/UpdateManifest.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>

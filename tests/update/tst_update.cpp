@@ -2,7 +2,7 @@
 // relies on.
 #include "UpdateSite.h"
 
-#include "DownloadFile.h"
+#include "update/DownloadFile.h"
 
 #include <QSignalSpy>
 #include <QTest>

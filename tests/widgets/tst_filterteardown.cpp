@@ -3,8 +3,8 @@
 // viewport send then. By that time the area is a plain QWidget: calling any of its scroll area members
 // is undefined. This test is built with the check of every member call's dynamic type, which stops it
 // at the first such call.
-#include "OverflowScrollBar.h"
-#include "QuestionStrip.h"
+#include "widgets/OverflowScrollBar.h"
+#include "widgets/QuestionStrip.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
-#include "HoverZoom.h"
-#include "HtmlText.h"
-#include "ScreenLooks.h"
+#include "screen/ScreenLooks.h"
+#include "widgets/HoverZoom.h"
+#include "widgets/HtmlText.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,4 +1,4 @@
-#include "HtmlText.h"
+#include "widgets/HtmlText.h"
 
 #include <QDir>
 #include <QScrollArea>

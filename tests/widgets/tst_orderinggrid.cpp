@@ -1,4 +1,4 @@
-#include "OrderingGrid.h"
+#include "widgets/OrderingGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

@@ -1,5 +1,5 @@
-#include "QuestionStrip.h"
-#include "ScreenLooks.h"
+#include "screen/ScreenLooks.h"
+#include "widgets/QuestionStrip.h"
 
 #include <QAccessible>
 #include <QAccessibleTableInterface>

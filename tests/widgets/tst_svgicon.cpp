@@ -1,8 +1,8 @@
 // Icons drawn from the embedded SVG pictures: sized as the picture is shaped, disabled looks that
 // differ from the normal one, nothing drawn for a missing picture, and the buttons the .ui files
 // name a picture for.
-#include "ScreenLooks.h"
-#include "SvgIcon.h"
+#include "screen/ScreenLooks.h"
+#include "widgets/SvgIcon.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -1,10 +1,10 @@
 #include "CommandSupport.h"
 
-#include "RegularFile.h"
-#include "TestLoader.h"
+#include "quiz/TestLoader.h"
+#include "shell/RegularFile.h"
 
-#include "AnswerFiles.h"
-#include "TestLoader.h"
+#include "quiz/AnswerFiles.h"
+#include "quiz/TestLoader.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 // of the two binary files.
 #pragma once
 
-#include "AnswerModel.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/TestModel.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "CommandSupport.h"
 #include "TestSource.h"
-#include "TestWriter.h"
+#include "quiz/TestWriter.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,9 +1,9 @@
 // The JSON that quizmark prints for a Test file, an answers file and a score.
 #pragma once
 
-#include "AnswerModel.h"
-#include "Scoring.h"
-#include "TestModel.h"
+#include "quiz/AnswerModel.h"
+#include "quiz/Scoring.h"
+#include "quiz/TestModel.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 
 #include "CommandSupport.h"
 #include "DumpJson.h"
-#include "Scoring.h"
+#include "quiz/Scoring.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "Commands.h"
 
 #include "CommandSupport.h"
-#include "Seal.h"
+#include "codec/Seal.h"
 
 int SealCommand(const QStringList &args)
 {

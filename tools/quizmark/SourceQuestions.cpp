@@ -1,6 +1,6 @@
 #include "SourceQuestions.h"
 
-#include "KeywordGaps.h"
+#include "quiz/KeywordGaps.h"
 
 #include <QStringList>
 

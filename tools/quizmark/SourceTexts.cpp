@@ -1,6 +1,6 @@
 #include "SourceTexts.h"
 
-#include "RegularFile.h"
+#include "shell/RegularFile.h"
 
 #include <QBuffer>
 #include <QDir>

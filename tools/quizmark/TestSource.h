@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SourceNode.h"
-#include "TestModel.h"
+#include "quiz/TestModel.h"
 
 #include <QByteArray>
 #include <QString>

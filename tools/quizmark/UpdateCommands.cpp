@@ -1,8 +1,8 @@
 #include "Commands.h"
 
 #include "CommandSupport.h"
-#include "Ed25519.h"
-#include "UpdateManifest.h"
+#include "update/Ed25519.h"
+#include "update/UpdateManifest.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "ScreenStates.h"
 
-#include "ClientState.h"
-#include "Placeholders.h"
-#include "ScriptedDialogs.h"
-#include "TFormDom.h"
-#include "TFormDomControls.h"
-#include "TestSession.h"
-#include "Texts.h"
+#include "quiz/TestState.h"
+#include "screen/TFormDom.h"
+#include "screen/TFormDomControls.h"
+#include "shell/ClientState.h"
+#include "shell/Placeholders.h"
+#include "shell/ScriptedDialogs.h"
+#include "shell/Texts.h"
 
 #include <functional>
 
@@ -29,7 +29,7 @@ void exampleWhere(TFormDom &w, ScriptedDialogs &d, const std::function<bool(int 
 {
     d.answerInput(QStringLiteral("Rossi Anna"));
     w.ButtonProvaClick();
-    for (int i = Session().Model.Counts.QuestionCount; i > 0; --i) {
+    for (int i = CurrentTest().Model.Counts.QuestionCount; i > 0; --i) {
         if (wanted(Client().CurrentQuestion))
             break;
         w.ButtonConfermaSaltaClick(1);
@@ -39,14 +39,14 @@ void exampleWhere(TFormDom &w, ScriptedDialogs &d, const std::function<bool(int 
 
 void exampleAt(TFormDom &w, ScriptedDialogs &d, int type)
 {
-    exampleWhere(w, d, [type](int slot) { return Session().Model.slot(slot).Type == type; });
+    exampleWhere(w, d, [type](int slot) { return CurrentTest().Model.slot(slot).Type == type; });
 }
 
 // The example Test with a whole-Test limit of ten minutes, one minute left.
 void lastMinute(TFormDom &w, ScriptedDialogs &d)
 {
     exampleAt(w, d, SingleChoice);
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     s.Model.Effective = TimingFromValue(-600);
     s.States[0].LimitMs = 600000;
     s.States[0].ElapsedMs = 539000;
@@ -58,7 +58,7 @@ void lastMinute(TFormDom &w, ScriptedDialogs &d)
 void sendingPanel(TFormDom &w, ScriptedDialogs &d)
 {
     exampleAt(w, d, SingleChoice);
-    TestSession &s = Session();
+    TestState &s = CurrentTest();
     s.Result = EvaluateTest(s.Model, s.States, s.Answers);
     Client().TestCode = QStringLiteral("7K3Q9TZX");
     w.MostraValutazione();
@@ -118,7 +118,7 @@ std::vector<ScreenState> ScreenStates()
         {QStringLiteral("question-unknown-type.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &d) {
              exampleAt(w, d, SingleChoice);
-             Session().Model.QuestionSlots[Client().CurrentQuestion].Type = 7; // the slot after it
+             CurrentTest().Model.QuestionSlots[Client().CurrentQuestion].Type = 7; // the slot after it
              w.ButtonConfermaSaltaClick(1);
              w.TimerRispondiTimer();
          }},
@@ -143,10 +143,10 @@ std::vector<ScreenState> ScreenStates()
          [](TFormDom &w, ScriptedDialogs &d) {
              exampleAt(w, d, SingleChoice);
              // Confirms every question as it stands; a completion without keywords is skipped.
-             for (int i = Session().Model.Counts.QuestionCount;
+             for (int i = CurrentTest().Model.Counts.QuestionCount;
                   i > 0 && !w.controls().PanelEsito->isVisible(); --i)
                  w.ButtonConfermaSaltaClick(
-                     Session().Model.slot(Client().CurrentQuestion).Type == Completion ? 1 : 0);
+                     CurrentTest().Model.slot(Client().CurrentQuestion).Type == Completion ? 1 : 0);
          }},
     };
 }

@@ -1,13 +1,13 @@
 // render-screens OUTPUT_FOLDER: renders the window in each of its states to a PNG file. The
 // workstation's files go to a temporary data folder, never the user's own.
-#include "ClientState.h"
 #include "RenderWidget.h"
-#include "ScreenLooks.h"
 #include "ScreenStates.h"
-#include "ScriptedDialogs.h"
-#include "StartUp.h"
-#include "TFormDom.h"
-#include "Texts.h"
+#include "app/StartUp.h"
+#include "screen/ScreenLooks.h"
+#include "screen/TFormDom.h"
+#include "shell/ClientState.h"
+#include "shell/ScriptedDialogs.h"
+#include "shell/Texts.h"
 
 #include <QApplication>
 #include <QDir>

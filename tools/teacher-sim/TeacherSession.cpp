@@ -1,8 +1,8 @@
 #include "TeacherSession.h"
 
-#include "Fields.h"
-#include "Fingerprint.h"
 #include "NoiseLines.h"
+#include "codec/Fields.h"
+#include "codec/Fingerprint.h"
 
 #include <QtEndian>
 

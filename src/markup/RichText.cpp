@@ -1,4 +1,4 @@
-#include "RichText.h"
+#include "markup/RichText.h"
 
 #include <QRegularExpression>
 

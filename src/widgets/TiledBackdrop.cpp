@@ -1,6 +1,6 @@
-#include "TiledBackdrop.h"
+#include "widgets/TiledBackdrop.h"
 
-#include "SvgIcon.h"
+#include "widgets/SvgIcon.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -1,4 +1,4 @@
-#include "Fades.h"
+#include "widgets/Fades.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

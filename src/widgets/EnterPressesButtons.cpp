@@ -1,4 +1,4 @@
-#include "EnterPressesButtons.h"
+#include "widgets/EnterPressesButtons.h"
 
 #include <QApplication>
 #include <QKeyEvent>

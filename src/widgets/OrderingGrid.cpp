@@ -1,7 +1,7 @@
-#include "OrderingGrid.h"
+#include "widgets/OrderingGrid.h"
 
-#include "RegisteredPictures.h"
-#include "RichTextDelegate.h"
+#include "widgets/RegisteredPictures.h"
+#include "widgets/RichTextDelegate.h"
 
 #include <QCursor>
 #include <QDrag>

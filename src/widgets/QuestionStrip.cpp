@@ -1,4 +1,4 @@
-#include "QuestionStrip.h"
+#include "widgets/QuestionStrip.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

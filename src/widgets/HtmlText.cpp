@@ -1,7 +1,7 @@
-#include "HtmlText.h"
+#include "widgets/HtmlText.h"
 
-#include "OverflowScrollBar.h"
-#include "RegisteredPictures.h"
+#include "widgets/OverflowScrollBar.h"
+#include "widgets/RegisteredPictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>

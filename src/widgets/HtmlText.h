@@ -9,7 +9,7 @@
 #include <QVarLengthArray>
 #include <QWidget>
 
-#include "RegisteredPictures.h"
+#include "widgets/RegisteredPictures.h"
 
 #include <utility>
 

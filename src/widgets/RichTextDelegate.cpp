@@ -1,6 +1,6 @@
-#include "RichTextDelegate.h"
+#include "widgets/RichTextDelegate.h"
 
-#include "RegisteredPictures.h"
+#include "widgets/RegisteredPictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "Formulas.h"
+#include "markup/Formulas.h"
 
-#include "FormulaPictures.h"
-#include "Markup.h"
+#include "markup/FormulaPictures.h"
+#include "markup/Markup.h"
 
 #include <QBuffer>
 #include <QImageReader>

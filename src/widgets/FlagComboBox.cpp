@@ -1,4 +1,4 @@
-#include "FlagComboBox.h"
+#include "widgets/FlagComboBox.h"
 
 #include <QStyleOptionComboBox>
 

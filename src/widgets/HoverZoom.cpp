@@ -1,6 +1,6 @@
-#include "HoverZoom.h"
+#include "widgets/HoverZoom.h"
 
-#include "Fades.h"
+#include "widgets/Fades.h"
 
 #include <QEvent>
 #include <QLabel>

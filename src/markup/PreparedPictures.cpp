@@ -1,6 +1,6 @@
-#include "PreparedPictures.h"
+#include "markup/PreparedPictures.h"
 
-#include "Formulas.h"
+#include "markup/Formulas.h"
 
 #include <QPromise>
 #include <QSet>

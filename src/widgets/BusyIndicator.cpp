@@ -1,4 +1,4 @@
-#include "BusyIndicator.h"
+#include "widgets/BusyIndicator.h"
 
 #include <QEvent>
 #include <QPainter>

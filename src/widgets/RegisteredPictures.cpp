@@ -1,4 +1,4 @@
-#include "RegisteredPictures.h"
+#include "widgets/RegisteredPictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "FormulaPictures.h"
+#include "markup/FormulaPictures.h"
 
 #include <utility>
 

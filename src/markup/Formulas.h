@@ -2,7 +2,7 @@
 // formula/immagine holds the bytes of a picture file as hexadecimal digits, "[[END FORMULA]]".
 #pragma once
 
-#include "Markup.h"
+#include "markup/Markup.h"
 
 #include <QImage>
 #include <QLatin1String>

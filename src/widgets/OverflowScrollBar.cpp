@@ -1,4 +1,4 @@
-#include "OverflowScrollBar.h"
+#include "widgets/OverflowScrollBar.h"
 
 #include <QEvent>
 #include <QScrollArea>

@@ -1,8 +1,8 @@
-#include "DisplayText.h"
+#include "markup/DisplayText.h"
 
-#include "Formulas.h"
-#include "Markup.h"
-#include "RichText.h"
+#include "markup/Formulas.h"
+#include "markup/Markup.h"
+#include "markup/RichText.h"
 
 QString PrepareDisplayText(const QString &text, FormulaPictures &pictures)
 {
