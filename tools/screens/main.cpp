@@ -40,6 +40,8 @@ int main(int argc, char *argv[])
         ScriptedDialogs dialogs;
         TFormDom window(dialogs);
         window.show();
+        // One workstation code for every rendering, so two renderings can be compared.
+        Client().ClientId = QStringLiteral("DDHZT4TN");
         state.Arrange(window, dialogs);
         const QString path = output.filePath(state.FileName);
         if (!renderWidget(&window, path)) {
