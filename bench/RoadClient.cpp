@@ -53,7 +53,7 @@ void RoadClient::finished(const LinkResult &r)
     switch (r.Operation) {
     case opConnect:
         if (!r.Connected || !r.TestReady)
-            return end(QStringLiteral("connected without a Test ready: ") + r.ConnResult);
+            return end(QStringLiteral("connected without a Test ready: ") + LinkOutcomeName(r.Outcome));
         m_last = opRequestTest;
         m_link.ask(opRequestTest, m_snapshot);
         return;
@@ -67,14 +67,14 @@ void RoadClient::finished(const LinkResult &r)
         // Without the receipt in time the window shows the Test code and the student still closes it:
         // whether the answers arrived is for the server's folder to tell.
         if (!r.Connected)
-            return end(QStringLiteral("answers not sent: ") + r.ConnResult);
+            return end(QStringLiteral("answers not sent: ") + LinkOutcomeName(r.Outcome));
         m_receiptSeen = r.Sent;
         m_last = opStop;
         m_link.ask(opStop, m_snapshot);
         return;
     case opStop:
-        if (!r.StopGranted || r.ConnResult != ResultOk)
-            return end(QStringLiteral("farewell not sent: ") + r.ConnResult);
+        if (!r.StopGranted || r.Outcome != LinkOutcome::Ok)
+            return end(QStringLiteral("farewell not sent: ") + LinkOutcomeName(r.Outcome));
         lineSent(QStringLiteral("DISCONN"));
         return end({});
     default:

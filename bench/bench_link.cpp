@@ -156,7 +156,7 @@ void ReceiveTestThroughLink(benchmark::State &state, qint64 megabytes)
         QStringList fields;
         SplitFields(reply.Line, fields);
         const qint64 size = fields.size() >= 3 && IsTestCode(fields[2]) ? TestSizeOf(fields[1]) : -1;
-        return size >= 0 && ReceiveFileFromServer(channel, size, path) == ResultOk;
+        return size >= 0 && ReceiveFileFromServer(channel, size, path) == LinkOutcome::Ok;
     });
 }
 

@@ -22,3 +22,22 @@ LinkSnapshot SnapshotOf(const ClientState &client, int questionCount)
     s.TestNotReceivedText = TxtTestFileNotReceived;
     return s;
 }
+
+QString LinkOutcomeName(LinkOutcome outcome)
+{
+    switch (outcome) {
+    case LinkOutcome::Ok:
+        return QStringLiteral("ok");
+    case LinkOutcome::OkTestAvailable:
+        return QStringLiteral("ok, Test available");
+    case LinkOutcome::CannotConnect:
+        return QStringLiteral("cannot connect");
+    case LinkOutcome::AlreadyDisconnected:
+        return QStringLiteral("already disconnected");
+    case LinkOutcome::NoFile:
+        return QStringLiteral("no such file");
+    case LinkOutcome::CannotSend:
+        return QStringLiteral("cannot send");
+    }
+    return {};
+}

@@ -56,12 +56,25 @@ struct ReceivedTest {
     QuestionStates States{};
 };
 
+// How connecting, disconnecting or a file transfer ended.
+enum class LinkOutcome : quint8 {
+    Ok,
+    OkTestAvailable,     // connected, and the server has a Test ready
+    CannotConnect,       // no connection, or the greeting had no answer
+    AlreadyDisconnected, // the farewell could not be written: the connection was gone
+    NoFile,              // the file to send does not exist
+    CannotSend,          // a file could not be sent or received whole
+};
+
+// The outcome's name, for logs and reports.
+QString LinkOutcomeName(LinkOutcome outcome);
+
 struct LinkResult {
     LinkOperation Operation = opConnect;
-    QString ConnResult;     // last outcome of connecting or disconnecting
-    QString Reply;          // reply kept by sending answers, clearing and stopping
-    bool Connected = false; // the connection was open after connecting
-    bool Sent = false;      // Test request: the last line was written; answers: they were accepted
+    LinkOutcome Outcome = LinkOutcome::Ok; // last outcome of connecting or disconnecting
+    QString Reply;                         // reply kept by sending answers, clearing and stopping
+    bool Connected = false;                // the connection was open after connecting
+    bool Sent = false; // Test request: the last line was written; answers: they were accepted
     bool TestReady = false;
     bool StopGranted = false;
     bool ClearGranted = false;

@@ -109,14 +109,14 @@ StepOutcome OperationRun::stepConnect(Channel &channel, const LinkEvents &events
     case Greet:
         if (channel.isOpening())
             return StepOutcome::AwaitOpen;
-        r.ConnResult = GreetServer(channel, m_snapshot.ClientId);
-        r.Connected = channel.isOpen() && r.ConnResult != ResultCannotConnect;
+        r.Outcome = GreetServer(channel, m_snapshot.ClientId);
+        r.Connected = channel.isOpen() && r.Outcome != LinkOutcome::CannotConnect;
         if (!r.Connected)
             channel.close();
         m_phase = r.Connected ? Show : Open;
         return StepOutcome::Pause;
     case Show:
-        r.TestReady = r.ConnResult == ResultOkTestAvailable;
+        r.TestReady = r.Outcome == LinkOutcome::OkTestAvailable;
         if (events.connectionShown)
             events.connectionShown(r);
         if (r.TestReady)
@@ -174,18 +174,18 @@ StepOutcome OperationRun::stepSendAnswers(Channel &channel, const LinkEvents &ev
     default: // Greeting
         if (channel.isOpening())
             return StepOutcome::AwaitOpen;
-        r.ConnResult = GreetServer(channel, m_snapshot.ClientId);
+        r.Outcome = GreetServer(channel, m_snapshot.ClientId);
         ++r.ConnectAttempt;
         r.Connected = channel.isOpen();
         m_phase = Attempt;
         return StepOutcome::Pause;
     }
-    QString sent;
+    LinkOutcome sent = LinkOutcome::CannotSend;
     if (r.Connected) {
         QByteArray digest;
         sent = SendFileToServer(channel, m_snapshot.ClientId, m_snapshot.TestCode, QStringLiteral("SENDANSW"),
                                 m_snapshot.AnswersFilePath, &digest);
-        if (sent == ResultOk) {
+        if (sent == LinkOutcome::Ok) {
             r.Fingerprint = FingerprintOfDigest(digest);
             const Reply receipt =
                 AwaitOneOf(channel, {QStringLiteral("RECANSW"), QStringLiteral("ERROR")}, ReceiptLimitMs);
@@ -193,7 +193,7 @@ StepOutcome OperationRun::stepSendAnswers(Channel &channel, const LinkEvents &ev
             r.ReadFailed = receipt.Failed;
         }
     }
-    r.Sent = r.Connected && sent == ResultOk && r.Reply == QLatin1String("RECANSW");
+    r.Sent = r.Connected && sent == LinkOutcome::Ok && r.Reply == QLatin1String("RECANSW");
     r.LinkDown = !channel.isOpen();
     return StepOutcome::Finished;
 }
@@ -214,8 +214,8 @@ StepOutcome OperationRun::stepStop(Channel &channel)
         r.StopGranted = r.LinkDown || (!reply.Failed && reply.Line == QLatin1String("STOP"));
     }
     if (r.StopGranted && m_snapshot.LinkConnected)
-        r.ConnResult =
-            r.LinkDown ? ResultAlreadyDisconnected : DisconnectFromServer(channel, m_snapshot.ClientId);
+        r.Outcome = r.LinkDown ? LinkOutcome::AlreadyDisconnected
+                               : DisconnectFromServer(channel, m_snapshot.ClientId);
     r.LinkDown = r.LinkDown || !channel.isOpen();
     return StepOutcome::Finished;
 }

@@ -101,7 +101,7 @@ void RequestTest(Channel &channel, const LinkSnapshot &snapshot, LinkResult &res
             events.noticeShown(result);
         return;
     }
-    if (ReceiveFileFromServer(channel, offer.Size, result.TestFilePath) != ResultOk) {
+    if (ReceiveFileFromServer(channel, offer.Size, result.TestFilePath) != LinkOutcome::Ok) {
         if (channel.cancelled()) {
             result.Cancelled = true;
             return;

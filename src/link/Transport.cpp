@@ -17,22 +17,22 @@ QString lineOf(const QString &clientId, const QString &word)
 }
 } // namespace
 
-QString GreetServer(Channel &channel, const QString &clientId)
+LinkOutcome GreetServer(Channel &channel, const QString &clientId)
 {
     if (!channel.isOpen() ||
         !channel.writeLine(lineOf(clientId, QStringLiteral("CONN")), LineEncoding::Ascii))
-        return ResultCannotConnect;
+        return LinkOutcome::CannotConnect;
     const LineRead reply = channel.readLine(GreetingReplyLimitMs, LineEncoding::Ascii);
     if (reply.Status != ReadStatus::Ok)
-        return ResultCannotConnect;
-    return reply.Text == QLatin1String("TESTDISP") ? ResultOkTestAvailable : ResultOk;
+        return LinkOutcome::CannotConnect;
+    return reply.Text == QLatin1String("TESTDISP") ? LinkOutcome::OkTestAvailable : LinkOutcome::Ok;
 }
 
-QString DisconnectFromServer(Channel &channel, const QString &clientId)
+LinkOutcome DisconnectFromServer(Channel &channel, const QString &clientId)
 {
     const bool written = channel.writeLine(lineOf(clientId, QStringLiteral("DISCONN")), LineEncoding::Ascii);
     channel.close();
-    return written ? ResultOk : ResultAlreadyDisconnected;
+    return written ? LinkOutcome::Ok : LinkOutcome::AlreadyDisconnected;
 }
 
 bool SendLine(Channel &channel, const QString &line)
@@ -75,39 +75,39 @@ Reply SendAndWaitReply(Channel &channel, const QString &line, const QString &ski
     return AwaitReply(channel, skipWord, maxReads, limitMs);
 }
 
-QString SendFileToServer(Channel &channel, const QString &clientId, const QString &testCode,
-                         const QString &word, const QString &path, QByteArray *sha256)
+LinkOutcome SendFileToServer(Channel &channel, const QString &clientId, const QString &testCode,
+                             const QString &word, const QString &path, QByteArray *sha256)
 {
     QFile file(path);
     if (!file.exists())
-        return ResultNoFile;
+        return LinkOutcome::NoFile;
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxSentFileSize)
-        return ResultCannotSend;
+        return LinkOutcome::CannotSend;
     const qint64 size = file.size();
     const QString header = JoinFields(clientId, {word, testCode, QString::number(size)});
     if (!channel.writeLine(header, LineEncoding::Ascii))
-        return ResultCannotSend;
+        return LinkOutcome::CannotSend;
     QByteArray count(4, Qt::Uninitialized);
     qToBigEndian(quint32(size), count.data());
     QCryptographicHash digest(QCryptographicHash::Sha256);
     if (size == 0)
         channel.dropStale();
     if (!channel.writeBytes(count))
-        return ResultCannotSend;
+        return LinkOutcome::CannotSend;
     for (qint64 left = size; left > 0;) {
         const QByteArray piece = file.read(qMin(left, FilePiece));
         if (piece.isEmpty())
-            return ResultCannotSend;
+            return LinkOutcome::CannotSend;
         left -= piece.size();
         if (left == 0)
             channel.dropStale();
         digest.addData(piece);
         if (!channel.writeBytes(piece))
-            return ResultCannotSend;
+            return LinkOutcome::CannotSend;
     }
     if (sha256)
         *sha256 = digest.result();
-    return ResultOk;
+    return LinkOutcome::Ok;
 }
 
 Reply AwaitOneOf(Channel &channel, const QStringList &words, int limitMs)
@@ -124,21 +124,21 @@ Reply AwaitOneOf(Channel &channel, const QStringList &words, int limitMs)
     return {};
 }
 
-QString ReceiveFileFromServer(Channel &channel, qint64 byteCount, const QString &path)
+LinkOutcome ReceiveFileFromServer(Channel &channel, qint64 byteCount, const QString &path)
 {
     QTemporaryFile part(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX.part"));
     if (!part.open())
-        return ResultCannotSend;
+        return LinkOutcome::CannotSend;
     const bool received = channel.readBytes(
         byteCount, [&part](const QByteArray &piece) { return part.write(piece) == piece.size(); },
         FileStallLimitMs);
     if (!received || !part.flush())
-        return ResultCannotSend;
+        return LinkOutcome::CannotSend;
     QFile::remove(path);
     if (!part.rename(path))
-        return ResultCannotSend;
+        return LinkOutcome::CannotSend;
     part.setAutoRemove(false); // it is the Test file now
-    return ResultOk;
+    return LinkOutcome::Ok;
 }
 
 bool DiscardBytes(Channel &channel, qint64 byteCount)

@@ -3,18 +3,9 @@
 #pragma once
 
 #include "link/Channel.h"
+#include "link/LinkTypes.h"
 
 #include <QString>
-
-// Outcomes of connecting, disconnecting and the file transfers. Compared, never shown.
-inline const QString ResultOk = QStringLiteral("OK");
-inline const QString ResultOkTestAvailable = QStringLiteral("OK e risorsa disponibile.");
-inline const QString ResultAlreadyOpen = QString::fromUtf8("Connessione già aperta.");
-inline const QString ResultCannotConnect =
-    QStringLiteral("Impossibile stabilire una connessione con il Server.");
-inline const QString ResultAlreadyDisconnected = QString::fromUtf8("Client già disconnesso.");
-inline const QString ResultNoFile = QStringLiteral("File inesistente.");
-inline const QString ResultCannotSend = QStringLiteral("Impossibile inviare il file.");
 
 // Limits of the reads. A reply line is awaited 500 ms. The greeting's reply and the Test's bytes take
 // longer on a busy server, yet a silent server must not hold the link for ever: 30 s for the greeting's
@@ -29,11 +20,11 @@ inline constexpr qint64 MaxSentFileSize = 0x7fffffff;
 
 // The second half of connecting, once the channel's opening has settled: greets the server with
 // ClientId#CONN (ASCII) and reads its one reply line (ASCII, not trimmed).
-QString GreetServer(Channel &channel, const QString &clientId);
+LinkOutcome GreetServer(Channel &channel, const QString &clientId);
 
-// ClientId#DISCONN (ASCII), then the connection closed. ResultAlreadyDisconnected when the line
+// ClientId#DISCONN (ASCII), then the connection closed. AlreadyDisconnected when the line
 // could not be written; the connection is closed all the same.
-QString DisconnectFromServer(Channel &channel, const QString &clientId);
+LinkOutcome DisconnectFromServer(Channel &channel, const QString &clientId);
 
 bool SendLine(Channel &channel, const QString &line);
 
@@ -59,8 +50,8 @@ Reply SendAndWaitReply(Channel &channel, const QString &line, const QString &ski
 // ClientId#word#testCode#size (ASCII), the size as a 4-byte big-endian count, then the file's bytes.
 // Whatever arrived before the file's last bytes go out cannot be the server's answer to it, so it is
 // dropped first. sha256, when given, receives the digest of the bytes as sent.
-QString SendFileToServer(Channel &channel, const QString &clientId, const QString &testCode,
-                         const QString &word, const QString &path, QByteArray *sha256 = nullptr);
+LinkOutcome SendFileToServer(Channel &channel, const QString &clientId, const QString &testCode,
+                             const QString &word, const QString &path, QByteArray *sha256 = nullptr);
 
 // Lines are read until one of the words comes, for at most limitMs; any other line (TESTDISP, a stray
 // or garbled one) answers nothing here and is skipped. The Line is the word, or empty.
@@ -68,7 +59,7 @@ Reply AwaitOneOf(Channel &channel, const QStringList &words, int limitMs);
 
 // Exactly byteCount bytes into a temporary file beside path, renamed to path once all arrived; on
 // any failure nothing is left at path or beside it. A file already at path is replaced.
-QString ReceiveFileFromServer(Channel &channel, qint64 byteCount, const QString &path);
+LinkOutcome ReceiveFileFromServer(Channel &channel, qint64 byteCount, const QString &path);
 
 // Reads byteCount bytes and keeps none, so they are not taken for the replies that follow.
 bool DiscardBytes(Channel &channel, qint64 byteCount);

@@ -5,7 +5,6 @@
 
 #include "screen/TFormDomControls.h"
 
-#include "link/Transport.h"
 #include "quiz/TestState.h"
 #include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
@@ -199,7 +198,7 @@ void TFormDom::endStop(const LinkResult &result)
         m_dialogs.show(Dialogs::Kind::Warning, TxtCloseNotAllowed);
         return;
     }
-    if (result.ConnResult != ResultAlreadyDisconnected) {
+    if (result.Outcome != LinkOutcome::AlreadyDisconnected) {
         Chiudi();
         return;
     }

@@ -100,7 +100,7 @@ void TestServerLink::wholeRun()
     QCOMPARE(resultOf(finished, 3).Operation, opKeepAlive);
     const LinkResult stop = resultOf(finished, 4);
     QVERIFY(stop.StopGranted);
-    QCOMPARE(stop.ConnResult, QStringLiteral("OK"));
+    QCOMPARE(LinkOutcomeName(stop.Outcome), LinkOutcomeName(LinkOutcome::Ok));
     QTRY_COMPARE(
         server.lines(),
         (QByteArrayList{"AB12CD34#CONN", "AB12CD34#ASKTEST", "AB12CD34#READYTEST#ROSSI MARIA#0",
