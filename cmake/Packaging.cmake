@@ -91,7 +91,7 @@ if(UNIX AND NOT APPLE)
     # the camera through GStreamer elements that its own package does not bring: the camera source
     # (v4l2src, "good" set) and the conversion to frames (videoconvert, appsink, "base" set).
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-translations-l10n, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-lato)
 endif()
 include(CPack)

@@ -1,6 +1,7 @@
 #include "shell/Texts.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <array>
@@ -21,15 +22,37 @@ const std::array textTable{
 constexpr std::array<QLatin1String, 3> languageFileCodes{QLatin1String("en"), QLatin1String("it"),
                                                          QLatin1String("pt")};
 
+// Qt's own texts (the standard buttons of a message box, a line edit's menu) in the same language, from
+// the translations installed with Qt; the client's Portuguese is Brazilian.
+constexpr std::array<QLatin1String, 3> qtFileCodes{QLatin1String("en"), QLatin1String("it"),
+                                                   QLatin1String("pt_BR")};
+
 QTranslator &languageTranslator()
 {
     static QTranslator translator;
     return translator;
 }
 
+QTranslator &qtTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+// Qt's texts follow the language when its translation is installed, and stay English otherwise.
+void installQtLanguage(quint8 language)
+{
+    QTranslator &translator = qtTranslator();
+    QCoreApplication::removeTranslator(&translator);
+    if (translator.load(QStringLiteral("qtbase_") + qtFileCodes[language],
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
 // Replaces the installed translations by the language's; false when they cannot be loaded or installed.
 bool installLanguage(quint8 language)
 {
+    installQtLanguage(language);
     QTranslator &translator = languageTranslator();
     QCoreApplication::removeTranslator(&translator);
     const QString path = QStringLiteral(":/translations/quizmark_%1.qm").arg(languageFileCodes[language]);

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void exactTexts();
     void ownPortugueseTexts();
     void switchingLanguagesReassigns();
+    void qtTextsFollowLanguage_data();
+    void qtTextsFollowLanguage();
     void unknownLanguageFallsBackToEnglish_data();
     void unknownLanguageFallsBackToEnglish();
     void indexedTables();
@@ -176,6 +178,25 @@ void TestTexts::switchingLanguagesReassigns()
     QVERIFY(SetLanguageTexts(LanguageItalian));
     QCOMPARE(TxtTrue, QStringLiteral("VERO"));
     QCOMPARE(qtTrId("TxtTrue"), QStringLiteral("VERO"));
+}
+
+void TestTexts::qtTextsFollowLanguage_data()
+{
+    QTest::addColumn<quint8>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("Italian") << quint8(LanguageItalian) << QStringLiteral("Annulla");
+    QTest::newRow("Portuguese") << quint8(LanguagePortuguese) << QStringLiteral("Cancelar");
+    QTest::newRow("English after Italian") << quint8(LanguageEnglish) << QStringLiteral("Cancel");
+}
+
+// The standard buttons Qt makes (a message box's Cancel) speak the client's language, not English.
+void TestTexts::qtTextsFollowLanguage()
+{
+    QFETCH(quint8, language);
+    QFETCH(QString, cancel);
+    QVERIFY(SetLanguageTexts(LanguageItalian));
+    QVERIFY(SetLanguageTexts(language));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
 void TestTexts::unknownLanguageFallsBackToEnglish_data()
