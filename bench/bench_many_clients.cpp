@@ -12,7 +12,7 @@
 // little over two seconds.
 #include "RatioMain.h"
 #include "RoadClient.h"
-#include "SimHarness.h"
+#include "support/SimHarness.h"
 
 #include <QCoreApplication>
 #include <QDir>

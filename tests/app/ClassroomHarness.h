@@ -4,9 +4,9 @@
 
 #include "LocalRoad.h"
 #include "RecoveryRun.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
-#include "../teachersim/SimHarness.h"
+#include "support/SimHarness.h"
 
 #include "app/LinkWiring.h"
 #include "codec/Fingerprint.h"

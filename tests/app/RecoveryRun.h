@@ -4,7 +4,7 @@
 
 #include "RunDriver.h"
 
-#include "../quiz/Fixtures.h"
+#include "support/TestBuilder.h"
 
 #include "quiz/AnswerFiles.h"
 #include "quiz/TestLoader.h"
@@ -64,15 +64,14 @@ inline QByteArray withoutSessionStart(const QByteArray &bytes)
 // Four true/false questions (all true), 60 s each (90 s with the marker), free navigation.
 inline std::unique_ptr<TestModel> timedTest()
 {
-    auto m = fixtures::blankModel();
+    auto m = builder::blankModel();
     m->Header.TimingValue = 60;
     m->Header.AlternativeTimingValue = 90;
     m->Header.AlternativeTimingMarker = TimingMarker;
     m->Header.FreeNavigation = 1;
     m->Header.ShowResult = 1;
     for (int i = 0; i < 4; ++i)
-        fixtures::addTrueFalse(*m, true);
-    m->Counts.QuestionCount = 4;
+        builder::addTrueFalse(*m, true);
     return m;
 }
 

@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include "shell/Identity.h"
 #include "shell/SettingsFiles.h"

@@ -1,10 +1,10 @@
 // What the window does with texts from outside: those of a Test file, and what the student typed.
 // They are shown as text and never read as markup, and no Test the loader accepts keeps the window
 // busy long.
-#include "WindowFixture.h"
-#include "WorstTest.h"
 #include "markup/RichText.h"
 #include "screen/QtDialogs.h"
+#include "support/WindowFixture.h"
+#include "support/WorstTest.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

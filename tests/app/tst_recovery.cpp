@@ -2,7 +2,7 @@
 // completed Test sent again, a timed Test finished after the client went down in the middle of it,
 // and the ends of the other branches. The server stands in through the window's signals.
 #include "RecoveryRun.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include "quiz/AnswerFiles.h"
 #include "shell/Placeholders.h"

@@ -1,8 +1,8 @@
 #include "BuildConfig.h"
-#include "QrFrames.h"
 #include "qr/QrScannerModule.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
+#include "support/QrFrames.h"
 
 #include <QDir>
 #include <QImage>

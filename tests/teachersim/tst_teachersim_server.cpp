@@ -1,6 +1,6 @@
 // The built teacher-sim as clients meet it: one process on a free loopback port, real sockets, real timers.
-#include "SimHarness.h"
 #include "remote/RemoteLookup.h"
+#include "support/SimHarness.h"
 
 #include <QDir>
 #include <QElapsedTimer>

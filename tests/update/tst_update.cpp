@@ -1,6 +1,6 @@
 // The update check against a real HTTP server on loopback, and the signature and version rules it
 // relies on.
-#include "UpdateSite.h"
+#include "support/UpdateSite.h"
 
 #include "update/DownloadFile.h"
 

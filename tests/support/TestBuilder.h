@@ -1,4 +1,4 @@
-// Small Tests built in code, written with WriteTestFile.
+// Tests built in code, question by question, as the loader would hold them; written with WriteTestFile.
 #pragma once
 
 #include "quiz/TestModel.h"
@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace fixtures {
+namespace builder {
 
 inline std::unique_ptr<TestModel> blankModel()
 {
@@ -17,12 +17,11 @@ inline std::unique_ptr<TestModel> blankModel()
     return m;
 }
 
+// The next slot holds the next question of the type's family.
 inline void addSlot(TestModel &m, quint8 type)
 {
-    const int family = FamilyOfType(type);
-    const int index = ++m.Header.FamilyCounts[family];
-    m.QuestionSlots[m.Header.FamilyCounts[0] + m.Header.FamilyCounts[1] + m.Header.FamilyCounts[2] +
-                    m.Header.FamilyCounts[3] - 1] = {quint8(index), type};
+    const int index = ++m.Header.FamilyCounts[FamilyOfType(type)];
+    m.QuestionSlots[m.Counts.QuestionCount++] = {quint8(index), type};
 }
 
 // A choice question; correct holds the 1-based numbers of the correct choices.
@@ -97,4 +96,17 @@ inline std::unique_ptr<TestModel> everyType()
     return m;
 }
 
-} // namespace fixtures
+// The bytes of a small Test of three questions, as a teacher's server sends them.
+inline QByteArray smallTestBytes()
+{
+    static const QByteArray bytes = [] {
+        auto m = blankModel();
+        addTrueFalse(*m, true);
+        addChoice(*m, false, 3, {2});
+        addTrueFalse(*m, false);
+        return WriteTestFile(*m);
+    }();
+    return bytes;
+}
+
+} // namespace builder
