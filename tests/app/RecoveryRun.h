@@ -4,6 +4,7 @@
 
 #include "RunDriver.h"
 
+#include "support/FileBytes.h"
 #include "support/TestBuilder.h"
 
 #include "quiz/AnswerFiles.h"
@@ -17,13 +18,7 @@ const QString CrashCode = QStringLiteral("0A1B2C3D");
 const QString RecoveryStudent = QStringLiteral("ROSSI MARIO");
 const QString TimingMarker = QStringLiteral("dsa");
 
-// Files of the work folder, read and written whole.
-inline QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
+// A file of the work folder written whole.
 inline void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -38,7 +33,7 @@ inline QMap<QString, QByteArray> workFolderImage()
     QDirIterator it(Client().WorkFolder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        image.insert(path, contentsOf(path));
+        image.insert(path, fileBytes(path));
     }
     return image;
 }
@@ -126,7 +121,7 @@ inline QByteArray answersOfUninterruptedRun(TFormDom &w, const QString &code)
     startReceived(w, code);
     for (int seconds : CrashRunSeconds)
         answerAfter(w, seconds);
-    return contentsOf(workFile(code, ".vqry"));
+    return fileBytes(workFile(code, ".vqry"));
 }
 
 // Starts the crashing client (over the same data folder: XDG_DATA_HOME is inherited, with the
