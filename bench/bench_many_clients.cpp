@@ -12,7 +12,8 @@
 // little over two seconds.
 #include "RatioMain.h"
 #include "RoadClient.h"
-#include "SimHarness.h"
+#include "support/FileBytes.h"
+#include "support/SimHarness.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,12 +35,6 @@ const QString TestCode = QStringLiteral("0A1B2C3D");
 const int ManyClients = SmokeRun() ? 3 : 300;
 // The whole road of every client together; each wait of the link is bounded well below it.
 constexpr int RoadLimitMs = 180000;
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A client id no other client of the run has: eight characters of 0-9 and A-Z.
 QString nextClientId()

@@ -1,9 +1,9 @@
 // Decoding one 1280 × 720 camera frame the client's way against ZXing-cpp's own ReadBarcode on the
 // same pixels (the floor), for a frame with a code and for one without (most frames while scanning).
 // A camera at 30 frames a second gives a new frame every 33 ms.
-#include "QrFrames.h"
 #include "RatioMain.h"
 #include "qr/QrDecode.h"
+#include "support/QrFrames.h"
 
 #include <ZXing/ReadBarcode.h>
 

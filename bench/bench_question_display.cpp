@@ -12,6 +12,10 @@
 // event loop handles them before painting.
 #include "BenchWindow.h"
 #include "RatioMain.h"
+
+#include "support/FormulaBlocks.h"
+#include "support/TestBuilder.h"
+
 #include "markup/DisplayText.h"
 #include "markup/FormulaPictures.h"
 #include "markup/RichText.h"
@@ -20,7 +24,6 @@
 #include "shell/ClientState.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
@@ -38,11 +41,7 @@ QString formula(const QColor &colour)
     painter.setPen(colour);
     painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("E = mc²"));
     painter.end();
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG");
-    return QStringLiteral("[[START FORMULA]]<formula><immagine>") + QString::fromLatin1(png.data().toHex()) +
-           QStringLiteral("</immagine></formula>[[END FORMULA]]");
+    return FormulaBlock(FormulaXml(QString::fromLatin1(PngBytes(image).toHex())));
 }
 
 // A single-choice question: two formulas in its text, one in its first choice, five choices. The
@@ -65,12 +64,10 @@ void loadQuestions()
     TestModel &m = CurrentTest().Model;
     ResetTestModel(m);
     ResetAnswerModel(CurrentTest().Answers, CurrentTest().States);
-    m.Header.FamilyCounts = {2, 0, 0, 0};
-    m.Counts.QuestionCount = 2;
-    m.QuestionSlots[0] = {1, SingleChoice};
-    m.QuestionSlots[1] = {2, SingleChoice};
-    fillQuestion(m.ChoiceQuestions[0], QStringLiteral("relation"), {Qt::white, Qt::yellow, Qt::cyan});
-    fillQuestion(m.ChoiceQuestions[1], QStringLiteral("equation"), {Qt::green, Qt::magenta, Qt::red});
+    fillQuestion(builder::addChoice(m, false, 5, {}), QStringLiteral("relation"),
+                 {Qt::white, Qt::yellow, Qt::cyan});
+    fillQuestion(builder::addChoice(m, false, 5, {}), QStringLiteral("equation"),
+                 {Qt::green, Qt::magenta, Qt::red});
 }
 
 struct Window : BenchWindow {

@@ -2,8 +2,8 @@
 // final path and renamed in place) against a plain QNetworkAccessManager download of the same 100 MB
 // file to disk, both from one HTTP server on loopback running in a thread of its own. Also reports how
 // much the process's peak memory grew during each download: streaming must keep it flat.
-#include "LoopbackHttpServer.h"
 #include "RatioMain.h"
+#include "support/LoopbackHttpServer.h"
 #include "update/DownloadFile.h"
 
 #include <QCoreApplication>

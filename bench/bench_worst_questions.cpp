@@ -8,8 +8,8 @@
 // absolute times are to stay under a second.
 #include "BenchWindow.h"
 #include "RatioMain.h"
-#include "WorstTest.h"
 #include "shell/ClientState.h"
+#include "support/WorstTest.h"
 
 #include <QApplication>
 

@@ -4,9 +4,9 @@
 
 #include "LocalRoad.h"
 #include "RecoveryRun.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
-#include "../teachersim/SimHarness.h"
+#include "support/SimHarness.h"
 
 #include "app/LinkWiring.h"
 #include "codec/Fingerprint.h"
@@ -108,7 +108,7 @@ protected:
     {
         return m_stored->filePath(clientId() + QLatin1Char('-') + code + QStringLiteral(".vqry"));
     }
-    QByteArray storedAnswers(const QString &code) const { return contentsOf(storedAnswersPath(code)); }
+    QByteArray storedAnswers(const QString &code) const { return fileBytes(storedAnswersPath(code)); }
 
     // Answers the questions on screen correctly, one after the other, count of them.
     void answerQuestions(int count)

@@ -4,7 +4,8 @@
 
 #include "RunDriver.h"
 
-#include "../quiz/Fixtures.h"
+#include "support/FileBytes.h"
+#include "support/TestBuilder.h"
 
 #include "quiz/AnswerFiles.h"
 #include "quiz/TestLoader.h"
@@ -17,13 +18,7 @@ const QString CrashCode = QStringLiteral("0A1B2C3D");
 const QString RecoveryStudent = QStringLiteral("ROSSI MARIO");
 const QString TimingMarker = QStringLiteral("dsa");
 
-// Files of the work folder, read and written whole.
-inline QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
+// A file of the work folder written whole.
 inline void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -38,7 +33,7 @@ inline QMap<QString, QByteArray> workFolderImage()
     QDirIterator it(Client().WorkFolder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        image.insert(path, contentsOf(path));
+        image.insert(path, fileBytes(path));
     }
     return image;
 }
@@ -64,15 +59,14 @@ inline QByteArray withoutSessionStart(const QByteArray &bytes)
 // Four true/false questions (all true), 60 s each (90 s with the marker), free navigation.
 inline std::unique_ptr<TestModel> timedTest()
 {
-    auto m = fixtures::blankModel();
+    auto m = builder::blankModel();
     m->Header.TimingValue = 60;
     m->Header.AlternativeTimingValue = 90;
     m->Header.AlternativeTimingMarker = TimingMarker;
     m->Header.FreeNavigation = 1;
     m->Header.ShowResult = 1;
     for (int i = 0; i < 4; ++i)
-        fixtures::addTrueFalse(*m, true);
-    m->Counts.QuestionCount = 4;
+        builder::addTrueFalse(*m, true);
     return m;
 }
 
@@ -127,7 +121,7 @@ inline QByteArray answersOfUninterruptedRun(TFormDom &w, const QString &code)
     startReceived(w, code);
     for (int seconds : CrashRunSeconds)
         answerAfter(w, seconds);
-    return contentsOf(workFile(code, ".vqry"));
+    return fileBytes(workFile(code, ".vqry"));
 }
 
 // Starts the crashing client (over the same data folder: XDG_DATA_HOME is inherited, with the

@@ -2,12 +2,12 @@
 // backend, which finds "Test camera" of the test camera plugin and plays the picture this test
 // writes, a few frames a second. What the camera sees, its removal while scanning and the window
 // leaving the screen are as a student meets them. Nothing is connected to.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
-#include "QrFrames.h"
 #include "qr/CameraFrameSource.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
+#include "support/QrFrames.h"
 
 #include <QMediaDevices>
 #include <QSaveFile>

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(timesOf(*m_sim, clientId(), "STILLALIVE").size() >= 2, 20000);
         answerQuestions(1);
         waitForDelivery();
-        QCOMPARE(storedAnswers(ExampleCode), contentsOf(Client().AnswersFilePath));
+        QCOMPARE(storedAnswers(ExampleCode), fileBytes(Client().AnswersFilePath));
 
         w.close();
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), NetworkWaitMs);
@@ -156,7 +156,7 @@ private Q_SLOTS:
         startLocalServer(ExampleTest, ExampleCode);
         QTest::mouseClick(f->ui().ButtonInvia, Qt::LeftButton);
         waitForDelivery();
-        QCOMPARE(storedAnswers(ExampleCode), contentsOf(Client().AnswersFilePath));
+        QCOMPARE(storedAnswers(ExampleCode), fileBytes(Client().AnswersFilePath));
     }
 
     // A timed Test received from the server, its client killed on the third question (SIGKILL, as a
@@ -191,7 +191,7 @@ private Q_SLOTS:
         answerAfter(w, 2); // 1 s of the third question was spent before the crash
         answerAfter(w, 1);
         waitForDelivery();
-        const QByteArray finished = contentsOf(Client().AnswersFilePath);
+        const QByteArray finished = fileBytes(Client().AnswersFilePath);
         QCOMPARE(storedAnswers(CrashCode), finished);
         QCOMPARE(withoutSessionStart(finished), withoutSessionStart(uninterrupted));
         QCOMPARE(linesFrom(*m_sim, clientId(), "READYTEST"),
@@ -230,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
         answerQuestions(CurrentTest().Model.Counts.QuestionCount);
         waitForDelivery();
-        QCOMPARE(storedAnswers(ExampleCode), contentsOf(Client().AnswersFilePath));
+        QCOMPARE(storedAnswers(ExampleCode), fileBytes(Client().AnswersFilePath));
 
         TFormDom &next = startClient();
         ConnectRemoteLookup(next, lookup);

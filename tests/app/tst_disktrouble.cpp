@@ -4,7 +4,7 @@
 // student confirming again, or the next second of an expired Test) saves everything.
 #include "DiskTrouble.h"
 #include "RecoveryRun.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include "quiz/AnswerFiles.h"
 #include "shell/Texts.h"
@@ -26,12 +26,11 @@ std::unique_ptr<DiskTrouble> startTrouble(Trouble trouble)
 // Three true statements, each 60 s (timing > 0), or the whole Test in -timing seconds.
 std::unique_ptr<TestModel> threeStatements(qint32 timing)
 {
-    auto m = fixtures::blankModel();
+    auto m = builder::blankModel();
     m->Header.TimingValue = timing;
     m->Header.ShowResult = 1;
     for (int i = 0; i < 3; ++i)
-        fixtures::addTrueFalse(*m, true);
-    m->Counts.QuestionCount = 3;
+        builder::addTrueFalse(*m, true);
     return m;
 }
 

@@ -1,5 +1,5 @@
 #include "RunDriver.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include "quiz/AnswerFiles.h"
 #include "quiz/TestWriter.h"

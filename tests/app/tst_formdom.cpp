@@ -1,4 +1,5 @@
-#include "WindowFixture.h"
+#include "support/FileBytes.h"
+#include "support/WindowFixture.h"
 
 #include "shell/Identity.h"
 #include "shell/SettingsFiles.h"
@@ -11,12 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Receives the addresses the window asks the desktop to open.
 class UrlCatcher : public QObject
@@ -48,13 +43,13 @@ private Q_SLOTS:
         QVERIFY(!f->ui().PageControlDomande->isVisibleTo(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Veltro Quizmark CLIENT"));
         QCOMPARE(f->ui().ButtonProva->text(), QStringLiteral("Example TEST"));
-        QCOMPARE(contentOf(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("0\n"));
+        QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("0\n"));
         QVERIFY(QFileInfo(f->dataFile(QStringLiteral("History"))).isDir());
         const QStringList examples = QDir(Client().WorkFolder).entryList(QDir::Files);
         QCOMPARE(examples, (QStringList{"prova_en.vqty", "prova_it.vqty", "prova_pt.vqty"}));
 
         const QList<QByteArray> idLines =
-            contentOf(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))).split('\n');
+            fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))).split('\n');
         QCOMPARE(idLines.size(), 2);
         QString id;
         QVERIFY(UnsealText(QString::fromLatin1(idLines[0]), DefaultCipherKey(), id));
@@ -69,7 +64,7 @@ private Q_SLOTS:
         f->start();
         const QString id = Client().ClientId;
         f->ui().ComboBoxLang->setCurrentIndex(2);
-        QCOMPARE(contentOf(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("2\n"));
+        QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("2\n"));
         QCOMPARE(f->ui().ButtonProva->text(), TxtExampleTest);
         QVERIFY(TxtExampleTest != QStringLiteral("Example TEST"));
 
@@ -86,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(WriteLines(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf")), {"1", "kept"}));
         f->start().ensureNoticePanels();
         QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("ESITO"));
-        QCOMPARE(contentOf(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("1\nkept\n"));
+        QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("1\nkept\n"));
     }
 
     void restoresADeletedExampleTest()

@@ -9,8 +9,8 @@
 // choices of a run (the kill moments and every student's pace and answers), printed at its start.
 #include "KilledClientReport.h"
 
-#include "../quiz/Fixtures.h"
-#include "../teachersim/SimHarness.h"
+#include "support/SimHarness.h"
+#include "support/TestBuilder.h"
 
 #include "quiz/RecoveryRules.h"
 #include "quiz/RunRules.h"
@@ -36,7 +36,7 @@ constexpr int LatestKillMs = 2500;     // after the first question shows
 // -timing seconds.
 std::unique_ptr<TestModel> classroomTest(qint32 timing)
 {
-    using namespace fixtures;
+    using namespace builder;
     auto m = blankModel();
     m->Header.TimingValue = timing;
     m->Header.FreeNavigation = 1;
@@ -50,7 +50,6 @@ std::unique_ptr<TestModel> classroomTest(qint32 timing)
     addTrueFalse(*m, false);
     addSequence(*m, true, 3, {2, 3, 1});
     addChoice(*m, false, 3, {1});
-    m->Counts.QuestionCount = 8;
     return m;
 }
 

@@ -1,10 +1,10 @@
 // The window joined to the server link, against a teacher's server on 127.0.0.1: the connection shown,
 // the Test requested and started, a Test request that ends with a notice, and closing with the
 // server's leave.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
-#include "../link/LoopbackServer.h"
-#include "../link/SmallTest.h"
+#include "support/LoopbackServer.h"
+#include "support/TestBuilder.h"
 
 #include "app/LinkWiring.h"
 #include "link/ServerLink.h"
@@ -23,8 +23,8 @@ LoopbackServer::Reply teacher(const QByteArray &testCode)
         else if (word == "ASKIFREADYTEST")
             s.write("TESTDISP\r\n");
         else if (word == "ASKTEST")
-            s.write("X#" + QByteArray::number(smallTestBytes().size()) + "#" + testCode + "\r\n" +
-                    smallTestBytes());
+            s.write("X#" + QByteArray::number(builder::smallTestBytes().size()) + "#" + testCode + "\r\n" +
+                    builder::smallTestBytes());
         else if (word == "STOP")
             s.write("STOP\r\n");
     };

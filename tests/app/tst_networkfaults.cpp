@@ -110,7 +110,7 @@ private Q_SLOTS:
         AnswerFileHeader header;
         auto answers = std::make_unique<AnswerModel>();
         auto states = std::make_unique<QuestionStates>();
-        QVERIFY(ParseAnswersFile(contentsOf(Client().AnswersFilePath), header, *answers, *states));
+        QVERIFY(ParseAnswersFile(fileBytes(Client().AnswersFilePath), header, *answers, *states));
         QCOMPARE(int((*states)[1].Closed), 1);
     }
 

@@ -1,10 +1,11 @@
 // What the window does with texts from outside: those of a Test file, and what the student typed.
 // They are shown as text and never read as markup, and no Test the loader accepts keeps the window
 // busy long.
-#include "WindowFixture.h"
-#include "WorstTest.h"
 #include "markup/RichText.h"
 #include "screen/QtDialogs.h"
+#include "support/TestBuilder.h"
+#include "support/WindowFixture.h"
+#include "support/WorstTest.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -41,10 +42,7 @@ private Q_SLOTS:
         TestModel &m = CurrentTest().Model;
         ResetTestModel(m);
         ResetAnswerModel(CurrentTest().Answers, CurrentTest().States);
-        m.Header.FamilyCounts = {0, 1, 0, 0};
-        m.Counts.QuestionCount = 1;
-        m.QuestionSlots[0] = {1, TrueFalse};
-        m.TrueFalseQuestions[0].Text = QStringLiteral("True?");
+        builder::addTrueFalse(m, false).Text = QStringLiteral("True?");
         m.Header.TestTeacherName = m.Header.TestClassName = m.Header.TestSubject = tag;
         Client().StudentName = tag;
         Client().NoServerSession = 1;

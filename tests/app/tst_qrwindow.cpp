@@ -1,12 +1,12 @@
 // The window's QR scan as a student meets it: the scan started from the welcome screen, frames of
 // a fake camera shown and scanned, and what a code found, a code not an address, no code, no camera
 // and leaving the scan do to the panel, the camera and the stored address. Nothing is connected to.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
-#include "QrFrames.h"
 #include "qr/FrameSource.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
+#include "support/QrFrames.h"
 
 #include <QSignalSpy>
 #include <QtTest>

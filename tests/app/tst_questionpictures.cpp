@@ -1,8 +1,8 @@
 // The formula pictures of a running Test, prepared in the background when the run starts, as the
 // questions then show them.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
-#include "../markup/FormulaBlocks.h"
+#include "support/FormulaBlocks.h"
 
 #include "markup/Formulas.h"
 #include "quiz/TestState.h"

@@ -2,7 +2,7 @@
 // completed Test sent again, a timed Test finished after the client went down in the middle of it,
 // and the ends of the other branches. The server stands in through the window's signals.
 #include "RecoveryRun.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include "quiz/AnswerFiles.h"
 #include "shell/Placeholders.h"
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
         f->window.reset();
         QVERIFY(crashClientAtTheCrashPoint(QStringLiteral(CRASHING_CLIENT)));
-        QCOMPARE(contentsOf(workFile(Code, ".vqhy")), QByteArray("2000\n3000\n1000\n0\n"));
+        QCOMPARE(fileBytes(workFile(Code, ".vqhy")), QByteArray("2000\n3000\n1000\n0\n"));
         AnswerFileHeader atCrash;
         {
             auto model = std::make_unique<TestModel>();
@@ -251,7 +251,7 @@ private Q_SLOTS:
         answerAfter(w, CrashRunSeconds[3]);
         QCOMPARE(delivery.count(), 1);
         QVERIFY(f->ui().PanelEsitoInvio->isVisible());
-        const QByteArray recovered = contentsOf(workFile(Code, ".vqry"));
+        const QByteArray recovered = fileBytes(workFile(Code, ".vqry"));
         QCOMPARE(withoutSessionStart(recovered), withoutSessionStart(uninterrupted));
     }
 

@@ -1,16 +1,16 @@
 // Remote access as the student meets it: the real window, the real lookup and a lookup service on
 // loopback that answers as it is told (teacher-sim's HTTP responder).
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include "HttpResponder.h"
 #include "LookupService.h"
-#include "LoopbackHttpServer.h"
 #include "app/RemoteAccess.h"
 #include "codec/Seal.h"
 #include "remote/RemoteLookup.h"
 #include "shell/SettingsFiles.h"
 #include "shell/TeacherProfiles.h"
 #include "shell/Texts.h"
+#include "support/LoopbackHttpServer.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

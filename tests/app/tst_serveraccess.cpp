@@ -1,7 +1,7 @@
 // The window's side of reaching a teacher's server: the access buttons, the connection start, the
 // Test request and the sending panel. The network itself is not here: the window's requests are
 // caught as signals.
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"

@@ -1,11 +1,11 @@
 // A Test run through the window as a student meets it: the clock under quick clicks, messages
 // answered after the timers have fired under them, the strip while something waits for an answer,
 // a run with a server session from start to delivery, and Tests the window must not trip over.
-#include "LateDialogs.h"
 #include "RunDriver.h"
-#include "WindowFixture.h"
+#include "support/LateDialogs.h"
+#include "support/WindowFixture.h"
 
-#include "../markup/FormulaBlocks.h"
+#include "support/FormulaBlocks.h"
 
 #include "quiz/AnswerFiles.h"
 #include "quiz/RunRules.h"

@@ -1,7 +1,7 @@
 // The update action on the window, against an update site on loopback: the shortcut, the refusal
 // while connected, the confirmations, the result messages and the hand-over of a verified package.
-#include "UpdateSite.h"
-#include "WindowFixture.h"
+#include "support/UpdateSite.h"
+#include "support/WindowFixture.h"
 
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"

@@ -1,7 +1,7 @@
 // Parts of the window made after it: the question pages, made when a Test starts, and the pictures and
 // icons of hidden panels, read when first shown. They must look and behave as if made with the window.
 #include "RunDriver.h"
-#include "WindowFixture.h"
+#include "support/WindowFixture.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -1,8 +1,9 @@
 #include "BuildConfig.h"
-#include "QrFrames.h"
 #include "qr/QrScannerModule.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
+#include "support/FileBytes.h"
+#include "support/QrFrames.h"
 
 #include <QDir>
 #include <QImage>
@@ -106,12 +107,6 @@ QByteArray neededLibraries(const QString &file)
     return needed;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class InstallTest : public QObject
@@ -142,9 +137,9 @@ private Q_SLOTS:
         const QString builtResources = resourcesFolderOf(QString(VQ_BUILD_DIR) + "/bin/VeltClient");
         QVERIFY(installedResources.startsWith(m_prefix.path()));
         for (const QString &name : ExampleTestNames) {
-            const QByteArray example = contents(installedResources + name + ".vqty");
+            const QByteArray example = fileBytes(installedResources + name + ".vqty");
             QVERIFY2(!example.isEmpty(), qPrintable(name));
-            QCOMPARE(example, contents(builtResources + name + ".vqty"));
+            QCOMPARE(example, fileBytes(builtResources + name + ".vqty"));
         }
     }
 

@@ -1,6 +1,6 @@
 // The eight operations against an in-memory server, one table row per server behaviour: the lines the
 // client writes, the outcome, and that nothing of a reply is left over to be taken for the next one.
-#include "SmallTest.h"
+#include "support/TestBuilder.h"
 
 #include "codec/Fingerprint.h"
 #include "link/MemoryChannel.h"
@@ -47,7 +47,7 @@ public:
 private:
     static void send(MemoryChannel &channel, QByteArray piece, qint64 fileEnd)
     {
-        static const QByteArray test = smallTestBytes();
+        static const QByteArray test = builder::smallTestBytes();
         qint64 delayMs = -1;
         bool afterFile = false;
         if (piece.startsWith('@')) {
@@ -402,7 +402,7 @@ void TestOperations::receivedTestReplacesNothingUntilComplete()
     QCOMPARE(r.Test->Model.Counts.QuestionCount, 3);
     QFile file(testPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), smallTestBytes());
+    QCOMPARE(file.readAll(), builder::smallTestBytes());
 }
 
 void TestOperations::answersGoOutWithTheirCount()

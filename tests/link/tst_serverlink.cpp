@@ -1,7 +1,7 @@
 // The link on its own thread against a server on 127.0.0.1: a whole run, operations asked while another
 // waits, and a link destroyed whatever the server is doing.
-#include "LoopbackServer.h"
-#include "SmallTest.h"
+#include "support/LoopbackServer.h"
+#include "support/TestBuilder.h"
 
 #include "link/ServerLink.h"
 
@@ -21,7 +21,8 @@ LoopbackServer::Reply teacher(const QByteArray &greetingReply)
         if (word == "CONN")
             s.write(greetingReply);
         else if (word == "ASKTEST")
-            s.write("X#" + QByteArray::number(smallTestBytes().size()) + "#0A1B2C3D\r\n" + smallTestBytes());
+            s.write("X#" + QByteArray::number(builder::smallTestBytes().size()) + "#0A1B2C3D\r\n" +
+                    builder::smallTestBytes());
         else if (word == "STOP")
             s.write("STOP\r\n");
         else if (word == "SENDANSW") // the receipt comes late, after a filler line

@@ -1,7 +1,7 @@
-#include "FormulaBlocks.h"
 #include "markup/DisplayText.h"
 #include "markup/FormulaPictures.h"
 #include "markup/Formulas.h"
+#include "support/FormulaBlocks.h"
 
 #include <QElapsedTimer>
 #include <QTest>

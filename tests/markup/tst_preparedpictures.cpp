@@ -1,7 +1,7 @@
-#include "FormulaBlocks.h"
 #include "markup/FormulaPictures.h"
 #include "markup/Formulas.h"
 #include "markup/PreparedPictures.h"
+#include "support/FormulaBlocks.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The QR scanner's module as the client loads it on the first scan: found from the executable's folder
 // in the build tree, serving a camera and a decoder that reads codes; and a module missing, damaged or
 // of another kind refused with a reason naming its file, never loaded in its place.
-#include "QrFrames.h"
 #include "qr/QrScannerModule.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
+#include "support/QrFrames.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

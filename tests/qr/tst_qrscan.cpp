@@ -1,11 +1,11 @@
 // Reading a server address from camera frames without a window: the decoding, the one scan at a
 // time over whole copies of frames, the progress dots and what a decoded text leads to.
-#include "QrFrames.h"
 #include "qr/FramePixels.h"
 #include "qr/QrDecode.h"
 #include "qr/QrScanner.h"
 #include "qr/ScanResult.h"
 #include "shell/SettingsFiles.h"
+#include "support/QrFrames.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "Fixtures.h"
 #include "quiz/AnswerFiles.h"
+#include "support/TestBuilder.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -7,7 +7,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-using namespace fixtures;
+using namespace builder;
 
 class AnswerFilesTest : public QObject
 {
@@ -148,7 +148,6 @@ private Q_SLOTS:
         auto model = blankModel();
         for (int i = 0; i < 12; ++i)
             addTrueFalse(*model, true);
-        model->Counts.QuestionCount = 12;
         QuestionStates states{};
         for (int i = 1; i <= 12; ++i)
             states[i].ElapsedMs = i * 1000;
@@ -188,7 +187,6 @@ private Q_SLOTS:
         auto model = blankModel();
         for (int i = 0; i < 3; ++i)
             addTrueFalse(*model, true);
-        model->Counts.QuestionCount = 3;
         writeText(path("odd.vqhy"), text);
         QuestionStates states{};
         states[2].ElapsedMs = states[3].ElapsedMs = -1;

@@ -1,9 +1,9 @@
-#include "Fixtures.h"
 #include "quiz/Scoring.h"
+#include "support/TestBuilder.h"
 
 #include <QtTest>
 
-using namespace fixtures;
+using namespace builder;
 
 namespace {
 
@@ -16,8 +16,6 @@ struct Run {
 
     void finish(quint8 outcome = 1)
     {
-        model->Counts.QuestionCount = model->Header.FamilyCounts[0] + model->Header.FamilyCounts[1] +
-                                      model->Header.FamilyCounts[2] + model->Header.FamilyCounts[3];
         for (int i = 1; i <= model->Counts.QuestionCount; ++i)
             states[i] = {1, outcome, 0, 0};
     }

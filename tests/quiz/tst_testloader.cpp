@@ -1,14 +1,14 @@
-#include "Fixtures.h"
 #include "quiz/BinaryWriter.h"
 #include "quiz/KeywordGaps.h"
 #include "quiz/TestLoader.h"
+#include "support/TestBuilder.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
 
-using namespace fixtures;
+using namespace builder;
 
 namespace {
 
@@ -156,7 +156,7 @@ private Q_SLOTS:
         QuestionStates states{};
         states[1].ElapsedMs = 5;
         QVERIFY(!LoadTest(QStringLiteral("/nonexistent/x.vqty"), QString(), *model, answers, states));
-        QCOMPARE(model->Counts.QuestionCount, 0); // the fixture never counted; the loader did not touch it
+        QCOMPARE(model->Counts.QuestionCount, 6); // as built: the loader did not touch it
         QCOMPARE(model->Header.TestSubject, QStringLiteral("Physics"));
         QCOMPARE(states[1].ElapsedMs, 5);
     }

@@ -1,6 +1,7 @@
 // The built teacher-sim as clients meet it: one process on a free loopback port, real sockets, real timers.
-#include "SimHarness.h"
 #include "remote/RemoteLookup.h"
+#include "support/FileBytes.h"
+#include "support/SimHarness.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,12 +19,6 @@ namespace {
 
 const QString TestPath = QStringLiteral(EXAMPLES_DIR "/prova_en.vqty");
 const QByteArray Code = "0A1B2C3D";
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A distinct valid client id for each number.
 QByteArray clientId(int number)

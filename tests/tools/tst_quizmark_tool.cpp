@@ -4,6 +4,8 @@
 #include "QuizmarkRun.h"
 #include "TestPicture.h"
 
+#include "support/FileBytes.h"
+
 #include "quiz/AnswerFiles.h"
 #include "quiz/TestLoader.h"
 #include "update/UpdateManifest.h"
@@ -95,17 +97,11 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 std::unique_ptr<TestModel> parsedTest(const QString &path)
 {
     auto model = std::make_unique<TestModel>();
     ResetTestModel(*model);
-    if (!ParseTestFile(readFile(path), *model))
+    if (!ParseTestFile(fileBytes(path), *model))
         return nullptr;
     ComputeDenominators(*model);
     return model;
@@ -551,7 +547,7 @@ void QuizmarkToolTest::unreadableInputFailsOnOneLine_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("detail");
 
-    const QByteArray test = readFile(path(QStringLiteral("every.vqty")));
+    const QByteArray test = fileBytes(path(QStringLiteral("every.vqty")));
     const QByteArray answers = SerializeAnswers({}, AnswerModel{}, QuestionStates{});
     const QString teacher = QStringLiteral("Ms Rossi");
 

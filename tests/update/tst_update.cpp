@@ -1,6 +1,7 @@
 // The update check against a real HTTP server on loopback, and the signature and version rules it
 // relies on.
-#include "UpdateSite.h"
+#include "support/FileBytes.h"
+#include "support/UpdateSite.h"
 
 #include "update/DownloadFile.h"
 
@@ -19,12 +20,6 @@ const QByteArray Package = [] {
         bytes[i] = char(i * 7 + i / 251);
     return bytes;
 }();
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Runs a check to its end and gives its result.
 UpdateResult runCheck(const UpdateSite &site, const UpdateSettings &settings)
@@ -241,7 +236,7 @@ void TestUpdate::checkOutcomes()
     QCOMPARE(site.server.requested.contains(UpdateSite::packagePath()), packageAsked);
     if (outcome == UpdateDownloaded) {
         QCOMPARE(result.RemoteVersionNumber, 4030100);
-        QVERIFY(fileContent(site.state.PackageLocal) == Package);
+        QVERIFY(fileBytes(site.state.PackageLocal) == Package);
     } else if (packageAsked) {
         QVERIFY(!QFile::exists(site.state.PackageLocal));
     }

@@ -2,8 +2,8 @@
 // a package, and the request the client would make for it with its files in a temporary folder.
 #pragma once
 
-#include "LoopbackHttpServer.h"
 #include "shell/AppInfo.h"
+#include "support/LoopbackHttpServer.h"
 #include "update/Ed25519.h"
 #include "update/UpdateCheck.h"
 #include "update/UpdateFiles.h"

@@ -7,15 +7,20 @@
 #include <QColor>
 #include <QImage>
 
-inline QByteArray PngBytes(int width, int height, const QColor &colour)
+inline QByteArray PngBytes(const QImage &picture)
 {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(colour);
     QByteArray bytes;
     QBuffer file(&bytes);
     file.open(QIODevice::WriteOnly);
     picture.save(&file, "PNG");
     return bytes;
+}
+
+inline QByteArray PngBytes(int width, int height, const QColor &colour)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return PngBytes(picture);
 }
 
 inline QString PngHex(int width, int height, const QColor &colour = Qt::blue)

@@ -1,33 +1,26 @@
-// Small Tests built in code, written with WriteTestFile.
-#pragma once
+#include "support/TestBuilder.h"
 
-#include "quiz/TestModel.h"
-#include "quiz/TestWriter.h"
+namespace builder {
 
-#include <QStringList>
+namespace {
 
-#include <memory>
+// The next slot holds the next question of the type's family.
+void addSlot(TestModel &m, quint8 type)
+{
+    const int index = ++m.Header.FamilyCounts[FamilyOfType(type)];
+    m.QuestionSlots[m.Counts.QuestionCount++] = {quint8(index), type};
+}
 
-namespace fixtures {
+} // namespace
 
-inline std::unique_ptr<TestModel> blankModel()
+std::unique_ptr<TestModel> blankModel()
 {
     auto m = std::make_unique<TestModel>();
     ResetTestModel(*m);
     return m;
 }
 
-inline void addSlot(TestModel &m, quint8 type)
-{
-    const int family = FamilyOfType(type);
-    const int index = ++m.Header.FamilyCounts[family];
-    m.QuestionSlots[m.Header.FamilyCounts[0] + m.Header.FamilyCounts[1] + m.Header.FamilyCounts[2] +
-                    m.Header.FamilyCounts[3] - 1] = {quint8(index), type};
-}
-
-// A choice question; correct holds the 1-based numbers of the correct choices.
-inline ChoiceQuestion &addChoice(TestModel &m, bool multiple, int count, QList<int> correct,
-                                 QList<quint8> order = {})
+ChoiceQuestion &addChoice(TestModel &m, bool multiple, int count, QList<int> correct, QList<quint8> order)
 {
     addSlot(m, multiple ? MultipleChoice : SingleChoice);
     ChoiceQuestion &q = m.ChoiceQuestions[m.Header.FamilyCounts[0] - 1];
@@ -41,7 +34,7 @@ inline ChoiceQuestion &addChoice(TestModel &m, bool multiple, int count, QList<i
     return q;
 }
 
-inline TrueFalseQuestion &addTrueFalse(TestModel &m, bool correct)
+TrueFalseQuestion &addTrueFalse(TestModel &m, bool correct)
 {
     addSlot(m, TrueFalse);
     TrueFalseQuestion &q = m.TrueFalseQuestions[m.Header.FamilyCounts[1] - 1];
@@ -50,7 +43,7 @@ inline TrueFalseQuestion &addTrueFalse(TestModel &m, bool correct)
     return q;
 }
 
-inline SequenceQuestion &addSequence(TestModel &m, bool matching, int count, QList<quint8> order = {})
+SequenceQuestion &addSequence(TestModel &m, bool matching, int count, QList<quint8> order)
 {
     addSlot(m, matching ? Matching : Ordering);
     SequenceQuestion &q = m.SequenceQuestions[m.Header.FamilyCounts[2] - 1];
@@ -62,7 +55,7 @@ inline SequenceQuestion &addSequence(TestModel &m, bool matching, int count, QLi
     return q;
 }
 
-inline CompletionQuestion &addCompletion(TestModel &m, const QStringList &keywords, const QString &passage)
+CompletionQuestion &addCompletion(TestModel &m, const QStringList &keywords, const QString &passage)
 {
     addSlot(m, Completion);
     CompletionQuestion &q = m.CompletionQuestions[m.Header.FamilyCounts[3] - 1];
@@ -73,8 +66,7 @@ inline CompletionQuestion &addCompletion(TestModel &m, const QStringList &keywor
     return q;
 }
 
-// One question of every type, with a picture and every header text set.
-inline std::unique_ptr<TestModel> everyType()
+std::unique_ptr<TestModel> everyType()
 {
     auto m = blankModel();
     m->Header.HeaderText = QStringLiteral("header");
@@ -97,4 +89,16 @@ inline std::unique_ptr<TestModel> everyType()
     return m;
 }
 
-} // namespace fixtures
+QByteArray smallTestBytes()
+{
+    static const QByteArray bytes = [] {
+        auto m = blankModel();
+        addTrueFalse(*m, true);
+        addChoice(*m, false, 3, {2});
+        addTrueFalse(*m, false);
+        return WriteTestFile(*m);
+    }();
+    return bytes;
+}
+
+} // namespace builder

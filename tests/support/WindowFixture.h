@@ -2,12 +2,12 @@
 // prepares it, and the real window over it with scripted dialogs.
 #pragma once
 
-#include "LateDialogs.h"
 #include "app/StartUp.h"
 #include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
 #include "screen/TFormDomControls.h"
 #include "shell/ClientState.h"
+#include "support/LateDialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -5,13 +5,14 @@
 // them.
 #pragma once
 
+#include "support/FormulaBlocks.h"
+#include "support/TestBuilder.h"
+
 #include "markup/FormulaPictures.h"
-#include "markup/Formulas.h"
 #include "quiz/KeywordGaps.h"
 #include "quiz/TestLoader.h"
 #include "quiz/TestState.h"
 
-#include <QBuffer>
 #include <QImage>
 
 namespace worst {
@@ -45,13 +46,7 @@ inline QString largeFormula(int n)
                    QImage::Format_Mono);
     picture.fill(0);
     picture.setPixel(n, 0, 1);
-    QByteArray bytes;
-    QBuffer file(&bytes);
-    file.open(QIODevice::WriteOnly);
-    picture.save(&file, "PNG");
-    return FormulaStartMarker.toString() + QStringLiteral("<formula><immagine>") +
-           QString::fromLatin1(bytes.toHex()) + QStringLiteral("</immagine></formula>") +
-           FormulaEndMarker.toString();
+    return FormulaBlock(FormulaXml(QString::fromLatin1(PngBytes(picture).toHex())));
 }
 
 // Whole words up to the length of a text.
@@ -61,61 +56,51 @@ inline QString manyWords()
     return words.repeated(MaxTestTextChars / words.size());
 }
 
+// A choice question of five choices with words to wrap.
+inline void fillChoices(ChoiceQuestion &q)
+{
+    q.Text = QStringLiteral("Which <B>relation</B> holds <HI>exactly</HI>?");
+    for (int k = 0; k < q.ChoiceCount; ++k)
+        q.Choices[k].Text = QStringLiteral("Answer number %1, with <I>some</I> words to wrap").arg(k + 1);
+}
+
+// The questions are added in the order of their slots.
 inline void loadWorstTest(TestModel &m)
 {
     ResetTestModel(m);
     ResetAnswerModel(CurrentTest().Answers, CurrentTest().States);
-    m.Header.FamilyCounts = {2, 4, 1, 1};
-    m.Counts.QuestionCount = SlotCount;
-    m.QuestionSlots[Ordinary - 1] = {1, SingleChoice};
-    m.QuestionSlots[OneWord - 1] = {1, TrueFalse};
-    m.QuestionSlots[Nested - 1] = {2, TrueFalse};
-    m.QuestionSlots[LongItems - 1] = {1, Matching};
-    m.QuestionSlots[ManyWords - 1] = {3, TrueFalse};
-    m.QuestionSlots[LessThanSigns - 1] = {4, TrueFalse};
-    m.QuestionSlots[LargePictures - 1] = {2, SingleChoice};
-    m.QuestionSlots[LongPassage - 1] = {1, Completion};
 
-    for (ChoiceQuestion *q : {&m.ChoiceQuestions[0], &m.ChoiceQuestions[1]}) {
-        q->ChoiceCount = 5;
-        q->Text = QStringLiteral("Which <B>relation</B> holds <HI>exactly</HI>?");
-        for (int k = 0; k < 5; ++k) {
-            q->Choices[k].Text =
-                QStringLiteral("Answer number %1, with <I>some</I> words to wrap").arg(k + 1);
-            q->DisplayOrder[k] = quint8(k + 1);
-        }
-    }
-    for (int n = 0; n < 40; ++n)
-        m.ChoiceQuestions[1].Text += largeFormula(n);
-
-    m.TrueFalseQuestions[0].Text = QString(MaxTestTextChars, u'w');
+    fillChoices(builder::addChoice(m, false, 5, {}));
+    builder::addTrueFalse(m, false).Text = QString(MaxTestTextChars, u'w');
     const QString nested = QStringLiteral("<B>deep");
-    m.TrueFalseQuestions[1].Text = nested.repeated(MaxTestTextChars / nested.size());
-    m.TrueFalseQuestions[2].Text = manyWords();
-    m.TrueFalseQuestions[3].Text = QString(MaxTestTextChars, u'<');
+    builder::addTrueFalse(m, false).Text = nested.repeated(MaxTestTextChars / nested.size());
 
-    SequenceQuestion &s = m.SequenceQuestions[0];
-    s.ItemCount = MaxItems;
+    SequenceQuestion &s = builder::addSequence(m, true, MaxItems);
     s.Text = QStringLiteral("Match them");
     const QString item = manyWords();
     for (int k = 0; k < MaxItems; ++k) {
         s.Items[k] = {item, item};
         s.Pairs[k] = {item, item};
-        s.DisplayOrder[k] = quint8(k + 1);
     }
+
+    builder::addTrueFalse(m, false).Text = manyWords();
+    builder::addTrueFalse(m, false).Text = QString(MaxTestTextChars, u'<');
+
+    ChoiceQuestion &pictures = builder::addChoice(m, false, 5, {});
+    fillChoices(pictures);
+    for (int n = 0; n < 40; ++n)
+        pictures.Text += largeFormula(n);
 
     // Less-than signs, which the sanitiser writes five characters long, and every gap filled with a
     // word the student inserted.
-    CompletionQuestion &c = m.CompletionQuestions[0];
-    c.KeywordCount = MaxKeywords;
-    c.Text = QStringLiteral("Complete the passage");
     QString gaps;
     for (int k = 1; k <= MaxKeywords; ++k) {
         gaps += KeywordGap(k);
-        c.Keywords[k - 1].Text = QStringLiteral("word");
         CurrentTest().Answers.KeywordAnswers[0][k - 1] = QStringLiteral("word");
     }
-    c.CompletionText = QString(MaxTestTextChars - gaps.size(), u'<') + gaps;
+    builder::addCompletion(m, QStringList(MaxKeywords, QStringLiteral("word")),
+                           QString(MaxTestTextChars - gaps.size(), u'<') + gaps)
+        .Text = QStringLiteral("Complete the passage");
 }
 
 } // namespace worst
