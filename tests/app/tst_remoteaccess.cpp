@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(Client().ServerPort, QString::fromLatin1(port));
         QCOMPARE(Client().RemoteMode, quint8(1));
         QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId +
-                                                  QStringLiteral(" on connection to 127.0.0.1:") +
+                                                  QStringLiteral(" connecting to 127.0.0.1:") +
                                                   QString::fromLatin1(port));
         QVERIFY(ui.PanelWelcome->isVisible());
         QVERIFY(!ui.ButtonQRScan->isEnabled()); // remote mode

@@ -27,9 +27,9 @@ QStringList textsIn(quint8 language)
 }
 
 const QString closeNotAllowedEnglish = QStringLiteral(
-    "To exit the application it is necessary to finish the Test or to enable the closure from server.");
+    "To exit the application it is necessary to finish the Test or to enable the closure from the server.");
 const QString closeNotAllowedItalian = QStringLiteral(
-    "Per chiudere il programma è necessario completare il Test oppure abilitare l´arresto da server.");
+    "Per chiudere il programma è necessario completare il Test oppure abilitare l'arresto da server.");
 
 } // namespace
 
@@ -115,31 +115,49 @@ void TestTexts::exactTexts_data()
     QTest::newRow("quotes and CR LF")
         << quint8(LanguageEnglish) << QByteArray("TxtInstrCompletion")
         << QStringLiteral(
-               "WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT "
-               "CLICKING ON THE BUTTON \"INSERT\".\r\nATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE "
-               "AQUIRED.");
+               "WRITE IN THE TEXT BOXES ON THE RIGHT THE %s KEYWORDS REQUESTED AND INSERT THEM INTO THE "
+               "TEXT BY CLICKING ON THE BUTTON \"INSERT\".\r\nATTENTION: THE KEYWORDS NOT INSERTED WILL "
+               "NOT BE ACQUIRED.");
+    QTest::newRow("apostrophe, English")
+        << quint8(LanguageEnglish) << QByteArray("TxtTestCodeFormat")
+        << QStringLiteral(
+               "The Test's code must be composed of 8 hexadecimal characters (digits and letters from A "
+               "to F).");
+    QTest::newRow("teacher list item, English")
+        << quint8(LanguageEnglish) << QByteArray("TxtChooseTeacherItem")
+        << QStringLiteral("- choose your teacher -");
+    QTest::newRow("apostrophe in capitals, Italian")
+        << quint8(LanguageItalian) << QByteArray("TxtInstrTrueFalse")
+        << QStringLiteral("STABILISCI SE L'AFFERMAZIONE È VERA O FALSA.%s");
+    QTest::newRow("agreement, Italian")
+        << quint8(LanguageItalian) << QByteArray("TxtTimeExpiredConfirm")
+        << QStringLiteral("Tempo esaurito. Conferma la tua scelta o salta la domanda.");
+    QTest::newRow("accents in capitals, Portuguese")
+        << quint8(LanguagePortuguese) << QByteArray("TxtInstrMultipleChoice")
+        << QStringLiteral("SELECIONE, DE ACORDO COM O REQUERIDO, UM NÚMERO DE RESPOSTAS ENTRE\r\n0 E %s.");
+    QTest::newRow("short enough for its label, Portuguese")
+        << quint8(LanguagePortuguese) << QByteArray("TxtChooseTeacher")
+        << QStringLiteral("Escolha um professor ou digite um código.");
     QTest::newRow("typographic quotes")
         << quint8(LanguagePortuguese) << QByteArray("TxtIPInvalidOrUnchanged")
         << QStringLiteral(
-               "O endereço IP não é correto ou não foi modificado.\r\nClique no ícone “Ferramentas” "
-               "para executar novamente o inserção.");
+               "O endereço IP não está correto ou não foi modificado.\r\nClique no ícone “Ferramentas” "
+               "para executar novamente a inserção.");
     QTest::newRow("two CR LF and a placeholder")
         << quint8(LanguageItalian) << QByteArray("TxtTestFileMissing")
         << QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato.");
     QTest::newRow("same text in every language")
         << quint8(LanguagePortuguese) << QByteArray("TxtTestFileMissing")
         << QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato.");
-    QTest::newRow("trailing space") << quint8(LanguagePortuguese) << QByteArray("TxtNamePromptTitle")
-                                    << QStringLiteral("Inserir o nome e sobrenome ");
-    QTest::newRow("double space") << quint8(LanguageEnglish) << QByteArray("TxtVersionPrefix")
-                                  << QStringLiteral("ver.  ");
-    QTest::newRow("CR LF before a placeholder")
+    QTest::newRow("trailing space") << quint8(LanguagePortuguese) << QByteArray("TxtNamePromptLabel")
+                                    << QStringLiteral("Sobrenome e Nome: ");
+    QTest::newRow("space before CR LF and a placeholder")
         << quint8(LanguagePortuguese) << QByteArray("TxtUpdateError")
         << QStringLiteral(
-               "Foram relevados alguns problemas com o procedimento de  atualização.\r\nA mensagem de "
-               "erro é: \r\n%s");
-    QTest::newRow("kept as it reads")
-        << quint8(LanguagePortuguese) << QByteArray("TxtSend") << QStringLiteral("Envar;");
+               "Foram detectados alguns problemas no procedimento de atualização.\r\nA mensagem de erro "
+               "é: \r\n%s");
+    QTest::newRow("button caption") << quint8(LanguagePortuguese) << QByteArray("TxtSend")
+                                    << QStringLiteral("Enviar");
 }
 
 void TestTexts::exactTexts()
@@ -225,7 +243,7 @@ void TestTexts::indexedTables()
     QVERIFY(InstructionText(2).startsWith(QLatin1String("DETERMINE IF THE STATEMENT")));
     QVERIFY(InstructionText(3).startsWith(QLatin1String("DRAG THE ITEMS, ORDERING")));
     QVERIFY(InstructionText(4).startsWith(QLatin1String("DRAG THE ITEMS IN THE RIGHT COLUMN")));
-    QVERIFY(InstructionText(5).startsWith(QLatin1String("WRITE IN THE RIGHT TEXT BOX")));
+    QVERIFY(InstructionText(5).startsWith(QLatin1String("WRITE IN THE TEXT BOXES ON THE RIGHT")));
     QVERIFY(InstructionText(-1).isEmpty());
     QVERIFY(InstructionText(6).isEmpty());
     QVERIFY(ConnectionText(false).startsWith(QLatin1String("To start, wait for the connection")));
@@ -290,8 +308,8 @@ void TestTexts::controlTablesFollowLanguage()
     QCOMPARE(captionOf("ButtonProva"), QStringLiteral("TEST di esempio"));
     QCOMPARE(KeywordCaption(3), QStringLiteral("Parola chiave 3"));
     QVERIFY(SetLanguageTexts(LanguagePortuguese));
-    QCOMPARE(captionOf("ButtonProva"), QStringLiteral("PROVA de examplo"));
-    QCOMPARE(KeywordCaption(5), QStringLiteral("Palavra-Chave 5"));
+    QCOMPARE(captionOf("ButtonProva"), QStringLiteral("PROVA de exemplo"));
+    QCOMPARE(KeywordCaption(5), QStringLiteral("Palavra-chave 5"));
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
