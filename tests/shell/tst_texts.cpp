@@ -41,7 +41,11 @@ private Q_SLOTS:
     void everyTextResolves_data();
     void everyTextResolves();
     void lineBreaksAreCrLf();
-    void placeholderCountsAgree();
+    void placeholdersAndLineBreaksAgree();
+    void quotedCaptionsMatch_data();
+    void quotedCaptionsMatch();
+    void productNamesExact();
+    void noStrayMarks();
     void exactTexts_data();
     void exactTexts();
     void ownPortugueseTexts();
@@ -86,16 +90,115 @@ void TestTexts::lineBreaksAreCrLf()
     }
 }
 
-void TestTexts::placeholderCountsAgree()
+// A translation that loses a placeholder shows a message without its value (or with a stray "%s"); one
+// that loses a line break runs two sentences into one. Only the welcome line and the single-choice
+// instruction are broken where each language's wording suits their label.
+void TestTexts::placeholdersAndLineBreaksAgree()
 {
+    const QSet<QByteArray> laidOutPerLanguage{"TxtWaitConnection", "TxtConnectedStart",
+                                              "TxtInstrSingleChoice"};
     const QStringList english = textsIn(LanguageEnglish);
-    const QStringList italian = textsIn(LanguageItalian);
-    const QStringList portuguese = textsIn(LanguagePortuguese);
-    const QLatin1String placeholder("%s");
-    for (qsizetype i = 0; i < english.size(); ++i) {
-        const char *id = AllTexts()[i].id;
-        QVERIFY2(italian[i].count(placeholder) == english[i].count(placeholder), id);
-        QVERIFY2(portuguese[i].count(placeholder) == english[i].count(placeholder), id);
+    for (const quint8 language : {LanguageItalian, LanguagePortuguese}) {
+        const QStringList translated = textsIn(language);
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const QByteArray id = AllTexts()[i].id;
+            const QByteArray where = id + " in language " + QByteArray::number(language);
+            QVERIFY2(translated[i].count(QLatin1String("%s")) == english[i].count(QLatin1String("%s")),
+                     where);
+            if (!laidOutPerLanguage.contains(id))
+                QVERIFY2(translated[i].count(QLatin1String("\r\n")) ==
+                             english[i].count(QLatin1String("\r\n")),
+                         where);
+        }
+    }
+}
+
+void TestTexts::quotedCaptionsMatch_data()
+{
+    // A caption is a text ID, or the English name of a standard button of Qt's message boxes.
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<bool>("capitals"); // the text is all in capitals, the caption with it
+    QTest::addColumn<bool>("quoted");
+    QTest::newRow("waiting: TEST request")
+        << QByteArray("TxtWaitConnection") << QByteArray("TxtTestRequest") << false << true;
+    QTest::newRow("connected: TEST request")
+        << QByteArray("TxtConnectedStart") << QByteArray("TxtTestRequest") << false << true;
+    QTest::newRow("done: Recover Test")
+        << QByteArray("TxtTestAlreadyDone") << QByteArray("TxtRecoverTest") << false << true;
+    QTest::newRow("confirm panel: Cancel")
+        << QByteArray("TxtConfirmOrSkip") << QByteArray("TxtCancel") << false << true;
+    QTest::newRow("bad address: Tools")
+        << QByteArray("TxtIPInvalidOrUnchanged") << QByteArray("TxtAccessibleTools") << false << true;
+    QTest::newRow("keywords left: Insert")
+        << QByteArray("TxtKeywordsNotInsertedAsk") << QByteArray("TxtInsert") << false << true;
+    QTest::newRow("keywords left: message box OK")
+        << QByteArray("TxtKeywordsNotInsertedAsk") << QByteArray("OK") << false << true;
+    QTest::newRow("keywords left: message box Cancel")
+        << QByteArray("TxtKeywordsNotInsertedAsk") << QByteArray("Cancel") << false << true;
+    QTest::newRow("time up: Insert") << QByteArray("TxtKeywordsNotInsertedTimeUp") << QByteArray("TxtInsert")
+                                     << false << true;
+    QTest::newRow("completion: INSERT")
+        << QByteArray("TxtInstrCompletion") << QByteArray("TxtInsert") << true << true;
+    QTest::newRow("unreadable answers: message box OK")
+        << QByteArray("TxtRecoverAnswersUnreadable") << QByteArray("OK") << false << true;
+    QTest::newRow("update: message box Cancel")
+        << QByteArray("TxtUpdateAvailable") << QByteArray("Cancel") << false << true;
+    QTest::newRow("local access: EXAMPLE TEST")
+        << QByteArray("TxtLocalInstructions") << QByteArray("TxtExampleTest") << true << false;
+}
+
+// A text that sends the student to a button names it as the button reads, in every language.
+void TestTexts::quotedCaptionsMatch()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, caption);
+    QFETCH(bool, capitals);
+    QFETCH(bool, quoted);
+    for (const quint8 language : {LanguageEnglish, LanguageItalian, LanguagePortuguese}) {
+        QVERIFY(SetLanguageTexts(language));
+        QString shown = caption.startsWith("Txt")
+                            ? textOf(caption.constData())
+                            : QCoreApplication::translate("QPlatformTheme", caption.constData());
+        if (capitals)
+            shown = shown.toUpper();
+        const QString text = textOf(id.constData());
+        const bool named = quoted ? text.contains(u'"' + shown + u'"') || text.contains(u'“' + shown + u'”')
+                                  : text.contains(shown);
+        QVERIFY2(
+            named,
+            qPrintable(QStringLiteral("%1 does not name %2 in: %3").arg(QLatin1String(id), shown, text)));
+    }
+}
+
+// The system's products are named alike in every language.
+void TestTexts::productNamesExact()
+{
+    const QStringList names{QStringLiteral("Veltro Quizmark CLIENT"),
+                            QStringLiteral("Veltro LAB / CLASS / TEACHER")};
+    for (const quint8 language : {LanguageEnglish, LanguageItalian, LanguagePortuguese}) {
+        const QStringList texts = textsIn(language);
+        for (const QString &text : texts) {
+            for (qsizetype at = text.indexOf(QLatin1String("Veltro")); at >= 0;
+                 at = text.indexOf(QLatin1String("Veltro"), at + 1)) {
+                const QStringView from = QStringView(text).mid(at);
+                const bool known = std::any_of(names.begin(), names.end(),
+                                               [from](const QString &name) { return from.startsWith(name); });
+                QVERIFY2(known, qPrintable(text));
+            }
+        }
+    }
+}
+
+// An acute accent or a backquote typed for an apostrophe, or a doubled space, show on screen as such.
+void TestTexts::noStrayMarks()
+{
+    for (const quint8 language : {LanguageEnglish, LanguageItalian, LanguagePortuguese}) {
+        const QStringList texts = textsIn(language);
+        for (const QString &text : texts) {
+            QVERIFY2(!text.contains(u'´') && !text.contains(u'`'), qPrintable(text));
+            QVERIFY2(!text.contains(QLatin1String("  ")), qPrintable(text));
+        }
     }
 }
 
