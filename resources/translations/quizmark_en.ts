@@ -4,8 +4,8 @@
 <context>
     <name></name>
     <message id="TxtCloseNotAllowed">
-        <source>To exit the application it is necessary to finish the Test or to enable the closure from server.</source>
-        <translation>To exit the application it is necessary to finish the Test or to enable the closure from server.</translation>
+        <source>To exit the application it is necessary to finish the Test or to enable the closure from the server.</source>
+        <translation>To exit the application it is necessary to finish the Test or to enable the closure from the server.</translation>
     </message>
     <message id="TxtDisconnectError">
         <source>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</source>
@@ -32,32 +32,32 @@
         <translation>The IP address of the server has not been changed.</translation>
     </message>
     <message id="TxtFilesDeleted">
-        <source>The temporary files of Veltro Quizmark CLIENT have been cancelled.</source>
-        <translation>The temporary files of Veltro Quizmark CLIENT have been cancelled.</translation>
+        <source>The temporary files of Veltro Quizmark CLIENT have been deleted.</source>
+        <translation>The temporary files of Veltro Quizmark CLIENT have been deleted.</translation>
     </message>
     <message id="TxtIPChangedRestart">
         <source>The IP address of the server has been modified.&#xd;
-The application will be closed now; when the application restarts the connection with the server will be up again.</source>
+The application will be closed now; when the application restarts, the connection with the server will be up again.</source>
         <translation>The IP address of the server has been modified.&#xd;
-The application will be closed now; when the application restarts the connection with the server will be up again.</translation>
+The application will be closed now; when the application restarts, the connection with the server will be up again.</translation>
     </message>
     <message id="TxtFilesDeleteConfirm">
         <source>The temporary files of Veltro Quizmark CLIENT will be completely deleted.&#xd;
-WARNING: the Tests saved locallyand not yet evaluated will be completely deleted.&#xd;
+WARNING: the Tests saved locally and not yet evaluated will be completely deleted.&#xd;
 Do you want to proceed?</source>
         <translation>The temporary files of Veltro Quizmark CLIENT will be completely deleted.&#xd;
-WARNING: the Tests saved locallyand not yet evaluated will be completely deleted.&#xd;
+WARNING: the Tests saved locally and not yet evaluated will be completely deleted.&#xd;
 Do you want to proceed?</translation>
     </message>
     <message id="TxtClearNotEnabled">
-        <source>To proceed to the deletion of the temporary files of Veltro Quizmark CLIENT it is necessary to enable this feature from the server.</source>
-        <translation>To proceed to the deletion of the temporary files of Veltro Quizmark CLIENT it is necessary to enable this feature from the server.</translation>
+        <source>To proceed with the deletion of the temporary files of Veltro Quizmark CLIENT, it is necessary to enable this feature from the server.</source>
+        <translation>To proceed with the deletion of the temporary files of Veltro Quizmark CLIENT, it is necessary to enable this feature from the server.</translation>
     </message>
     <message id="TxtIPInvalidOrUnchanged">
         <source>The IP address is not correct or has not been modified.&#xd;
-Click on the icon &quot;tools&quot; to execute again the insertion.</source>
+Click on the &quot;Tools&quot; icon to insert it again.</source>
         <translation>The IP address is not correct or has not been modified.&#xd;
-Click on the icon &quot;tools&quot; to execute again the insertion.</translation>
+Click on the &quot;Tools&quot; icon to insert it again.</translation>
     </message>
     <message id="TxtChooseTeacher">
         <source>You must choose a teacher or enter a code.</source>
@@ -72,8 +72,8 @@ Click on the icon &quot;tools&quot; to execute again the insertion.</translation
         <translation>New teacher code</translation>
     </message>
     <message id="TxtChooseTeacherItem">
-        <source>- choice your teacher -</source>
-        <translation>- choice your teacher -</translation>
+        <source>- choose your teacher -</source>
+        <translation>- choose your teacher -</translation>
     </message>
     <message id="TxtTestNotAvailable">
         <source>Test not available on the SERVER.</source>
@@ -96,8 +96,8 @@ non trovato o con formato errato.</source>
 non trovato o con formato errato.</translation>
     </message>
     <message id="TxtNamePromptTitle">
-        <source>Insert your surname and name</source>
-        <translation>Insert your surname and name</translation>
+        <source>Enter your surname and name</source>
+        <translation>Enter your surname and name</translation>
     </message>
     <message id="TxtNamePromptLabel">
         <source>Surname and Name: </source>
@@ -116,8 +116,8 @@ non trovato o con formato errato.</translation>
         <translation>Workstation connected. To start, click on &quot;TEST request&quot;.</translation>
     </message>
     <message id="TxtConnectingTo">
-        <source>%s on connection to %s</source>
-        <translation>%s on connection to %s</translation>
+        <source>%s connecting to %s</source>
+        <translation>%s connecting to %s</translation>
     </message>
     <message id="TxtConnectedTo">
         <source>%s connected to %s</source>
@@ -125,15 +125,15 @@ non trovato o con formato errato.</translation>
     </message>
     <message id="TxtIPAcquiredRestart">
         <source>The IP address of the server has been acquired.&#xd;
-The application will be closed now; when the application restarts the connection with the server will be up.</source>
+The application will be closed now; when the application restarts, the connection with the server will be up.</source>
         <translation>The IP address of the server has been acquired.&#xd;
-The application will be closed now; when the application restarts the connection with the server will be up.</translation>
+The application will be closed now; when the application restarts, the connection with the server will be up.</translation>
     </message>
     <message id="TxtDecodedIPInvalid">
         <source>The decoded IP address is not correct.&#xd;
-Please, use only QR code showed in Veltro LAB / CLASS / TEACHER.</source>
+Please use only the QR code shown by Veltro LAB / CLASS / TEACHER.</source>
         <translation>The decoded IP address is not correct.&#xd;
-Please, use only QR code showed in Veltro LAB / CLASS / TEACHER.</translation>
+Please use only the QR code shown by Veltro LAB / CLASS / TEACHER.</translation>
     </message>
     <message id="TxtScanQRCode">
         <source>Scan QR code </source>
@@ -155,9 +155,9 @@ Type the IP address of the server instead, and have the application installed ag
     </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
-Check the Internet connection of this computer</source>
+Check the Internet connection of this computer.</source>
         <translation>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
-Check the Internet connection of this computer</translation>
+Check the Internet connection of this computer.</translation>
     </message>
     <message id="TxtAnswersSent">
         <source>Answers sent correctly to the SERVER.</source>
@@ -168,8 +168,8 @@ Check the Internet connection of this computer</translation>
         <translation>Receipt of the answers sent: %s</translation>
     </message>
     <message id="TxtTestAlreadyDone">
-        <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</source>
-        <translation>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</translation>
+        <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;Recover Test&quot;.</source>
+        <translation>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;Recover Test&quot;.</translation>
     </message>
     <message id="TxtAnswersSavedLocally">
         <source>Answers locally saved.&#xd;
@@ -216,14 +216,14 @@ the Test</source>
 the Test</translation>
     </message>
     <message id="TxtResendIntro">
-        <source>With this procedure it is possible to complete a partially performed Test or resend to the SERVER a completed Test for the evaluation. The Test code (8 chars) will be required.&#xd;
-Go on?</source>
-        <translation>With this procedure it is possible to complete a partially performed Test or resend to the SERVER a completed Test for the evaluation. The Test code (8 chars) will be required.&#xd;
-Go on?</translation>
+        <source>With this procedure it is possible to complete a partially performed Test or to resend a completed Test to the SERVER for evaluation. The Test code (8 characters) will be required.&#xd;
+Continue?</source>
+        <translation>With this procedure it is possible to complete a partially performed Test or to resend a completed Test to the SERVER for evaluation. The Test code (8 characters) will be required.&#xd;
+Continue?</translation>
     </message>
     <message id="TxtCodePromptTitle">
-        <source>Insert the Test code (8 chars)</source>
-        <translation>Insert the Test code (8 chars)</translation>
+        <source>Enter the Test code (8 characters)</source>
+        <translation>Enter the Test code (8 characters)</translation>
     </message>
     <message id="TxtCodePromptLabel">
         <source>Code: </source>
@@ -234,26 +234,26 @@ Go on?</translation>
         <translation>Perform the Test corresponding to the code %s?</translation>
     </message>
     <message id="TxtRecoverCompleted">
-        <source>The Test corresponding to the code %s has been completed by the candidate %s on date %s.&#xd;
+        <source>The Test corresponding to the code %s has been completed by the candidate %s on %s.&#xd;
 Resend the answers to the SERVER?</source>
-        <translation>The Test corresponding to the code %s has been completed by the candidate %s on date %s.&#xd;
+        <translation>The Test corresponding to the code %s has been completed by the candidate %s on %s.&#xd;
 Resend the answers to the SERVER?</translation>
     </message>
     <message id="TxtRecoverPartial">
-        <source>The Test corresponding to the code %s has been partially performed by the candidate %s on date %s.&#xd;
+        <source>The Test corresponding to the code %s has been partially performed by the candidate %s on %s.&#xd;
 Do you want to finish it?</source>
-        <translation>The Test corresponding to the code %s has been partially performed by the candidate %s on date %s.&#xd;
+        <translation>The Test corresponding to the code %s has been partially performed by the candidate %s on %s.&#xd;
 Do you want to finish it?</translation>
     </message>
     <message id="TxtRecoverAnswersUnreadable">
         <source>The Test corresponding to the code %s has been performed but the answers are not readable.&#xd;
-Select &quot;OK&quot; to perform it again</source>
+Select &quot;OK&quot; to perform it again.</source>
         <translation>The Test corresponding to the code %s has been performed but the answers are not readable.&#xd;
-Select &quot;OK&quot; to perform it again</translation>
+Select &quot;OK&quot; to perform it again.</translation>
     </message>
     <message id="TxtTestCodeFormat">
-        <source>The Test´s code must be  comprised by 8 exhadecimal characters (numbers and letters from A to F).</source>
-        <translation>The Test´s code must be  comprised by 8 exhadecimal characters (numbers and letters from A to F).</translation>
+        <source>The Test's code must be composed of 8 hexadecimal characters (digits and letters from A to F).</source>
+        <translation>The Test's code must be composed of 8 hexadecimal characters (digits and letters from A to F).</translation>
     </message>
     <message id="TxtTestCodeNotAvailable">
         <source>The Test with code %s is not available. It is necessary to redo the administration procedure, assigning a new code, from the server.</source>
@@ -268,12 +268,12 @@ Select &quot;OK&quot; to perform it again</translation>
         <translation>Correct questions SC, True/False:</translation>
     </message>
     <message id="TxtResultMultiTotal">
-        <source>Totally correct questions MC, Ord. Abb.:</source>
-        <translation>Totally correct questions MC, Ord. Abb.:</translation>
+        <source>Totally correct questions MC, Ord., Match.:</source>
+        <translation>Totally correct questions MC, Ord., Match.:</translation>
     </message>
     <message id="TxtResultMultiPartial">
-        <source>Partially correct questions MC, Ord. Abb.:</source>
-        <translation>Partially correct questions MC, Ord. Abb.:</translation>
+        <source>Partially correct questions MC, Ord., Match.:</source>
+        <translation>Partially correct questions MC, Ord., Match.:</translation>
     </message>
     <message id="TxtResultCompTotal">
         <source>Totally correct questions Txt E.:</source>
@@ -288,12 +288,12 @@ Select &quot;OK&quot; to perform it again</translation>
         <translation>Skipped questions:</translation>
     </message>
     <message id="TxtComments">
-        <source>Software for Test in presence</source>
-        <translation>Software for Test in presence</translation>
+        <source>Software for in-class Tests</source>
+        <translation>Software for in-class Tests</translation>
     </message>
     <message id="TxtVersionPrefix">
-        <source>ver.  </source>
-        <translation>ver.  </translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message id="TxtWelcome">
         <source>WELCOME</source>
@@ -336,16 +336,16 @@ Select &quot;OK&quot; to perform it again</translation>
         <translation>Example TEST</translation>
     </message>
     <message id="TxtLocalInstructions">
-        <source>Click or tap on button to the right to take the Test on the school network, to the middle to take the EXAMPLE TEST.</source>
-        <translation>Click or tap on button to the right to take the Test on the school network, to the middle to take the EXAMPLE TEST.</translation>
+        <source>Click or tap the button on the right to take the Test on the school network, or the one in the middle to take the EXAMPLE TEST.</source>
+        <translation>Click or tap the button on the right to take the Test on the school network, or the one in the middle to take the EXAMPLE TEST.</translation>
     </message>
     <message id="TxtRemoteInstructions">
-        <source>Choose the name of your teacher or enter code he communicate at first access; then click or tap on the button.</source>
-        <translation>Choose the name of your teacher or enter code he communicate at first access; then click or tap on the button.</translation>
+        <source>Choose the name of your teacher or enter the code the teacher gave you at your first access; then click or tap the button.</source>
+        <translation>Choose the name of your teacher or enter the code the teacher gave you at your first access; then click or tap the button.</translation>
     </message>
     <message id="TxtInstrSingleChoice">
-        <source>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSERLY THAT ONE SELECTED).%s</source>
-        <translation>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSERLY THAT ONE SELECTED).%s</translation>
+        <source>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSARILY THE ONE ALREADY SELECTED).%s</source>
+        <translation>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSARILY THE ONE ALREADY SELECTED).%s</translation>
     </message>
     <message id="TxtInstrMultipleChoice">
         <source>SELECT, AS REQUIRED, A NUMBER OF ANSWERS BETWEEN&#xd;
@@ -366,10 +366,10 @@ Select &quot;OK&quot; to perform it again</translation>
         <translation>DRAG THE ITEMS IN THE RIGHT COLUMN, MATCHING THEM WITH THE ITEMS IN THE LEFT COLUMN.%s</translation>
     </message>
     <message id="TxtInstrCompletion">
-        <source>WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
-ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE AQUIRED.</source>
-        <translation>WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
-ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE AQUIRED.</translation>
+        <source>WRITE IN THE TEXT BOXES ON THE RIGHT THE %s KEYWORDS REQUESTED AND INSERT THEM INTO THE TEXT BY CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
+ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE ACQUIRED.</source>
+        <translation>WRITE IN THE TEXT BOXES ON THE RIGHT THE %s KEYWORDS REQUESTED AND INSERT THEM INTO THE TEXT BY CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
+ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE ACQUIRED.</translation>
     </message>
     <message id="TxtTrue">
         <source>TRUE</source>
@@ -396,16 +396,16 @@ ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE AQUIRED.</translation>
         <translation>sending...</translation>
     </message>
     <message id="TxtKeywordsNotInsertedAsk">
-        <source>WARNING! Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key). &#xd;
+        <source>WARNING! Some keywords have not been acquired (probably the &quot;Insert&quot; button was not pressed).&#xd;
 Choose &quot;OK&quot; to proceed anyway or &quot;Cancel&quot; to return to the question.</source>
-        <translation>WARNING! Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key). &#xd;
+        <translation>WARNING! Some keywords have not been acquired (probably the &quot;Insert&quot; button was not pressed).&#xd;
 Choose &quot;OK&quot; to proceed anyway or &quot;Cancel&quot; to return to the question.</translation>
     </message>
     <message id="TxtKeywordsNotInsertedTimeUp">
-        <source>Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key).&#xd;
-Time for the current question is expired.</source>
-        <translation>Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key).&#xd;
-Time for the current question is expired.</translation>
+        <source>Some keywords have not been acquired (probably the &quot;Insert&quot; button was not pressed).&#xd;
+The time for the current question has expired.</source>
+        <translation>Some keywords have not been acquired (probably the &quot;Insert&quot; button was not pressed).&#xd;
+The time for the current question has expired.</translation>
     </message>
     <message id="TxtConfirmOrSkip">
         <source>Confirm your choice or skip the question.&#xd;
@@ -443,18 +443,18 @@ To delete the choice, click on &quot;Cancel&quot;.</translation>
     </message>
     <message id="TxtTestEndsIn">
         <source>THE TEST WILL END IN %s MINUTES.&#xd;
-At the end, the questions not treated will be considered &quot;skipped&quot;.</source>
+At the end, the questions not yet dealt with will be considered &quot;skipped&quot;.</source>
         <translation>THE TEST WILL END IN %s MINUTES.&#xd;
-At the end, the questions not treated will be considered &quot;skipped&quot;.</translation>
+At the end, the questions not yet dealt with will be considered &quot;skipped&quot;.</translation>
     </message>
     <message id="TxtUpdateIntro">
-        <source>The application will search for an updated version of Veltro Quizmark CLIENT on the author WEB site.&#xd;
-It is necessary an active internet connection.&#xd;
-If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected&#xd;
+        <source>The application will search for an updated version of Veltro Quizmark CLIENT on the author's WEB site.&#xd;
+An active Internet connection is necessary.&#xd;
+If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected.&#xd;
 Do you want to proceed?</source>
-        <translation>The application will search for an updated version of Veltro Quizmark CLIENT on the author WEB site.&#xd;
-It is necessary an active internet connection.&#xd;
-If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected&#xd;
+        <translation>The application will search for an updated version of Veltro Quizmark CLIENT on the author's WEB site.&#xd;
+An active Internet connection is necessary.&#xd;
+If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected.&#xd;
 Do you want to proceed?</translation>
     </message>
     <message id="TxtUpdateNone">
@@ -465,11 +465,11 @@ No update is currently available.</translation>
     </message>
     <message id="TxtUpdateAvailable">
         <source>The version of Veltro Quizmark CLIENT currently installed (%s) will be updated to the latest one released by the author (%s).&#xd;
-The procedure could last few minutes.&#xd;
-To proceed click on  &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</source>
+The procedure could take a few minutes.&#xd;
+To proceed click on &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</source>
         <translation>The version of Veltro Quizmark CLIENT currently installed (%s) will be updated to the latest one released by the author (%s).&#xd;
-The procedure could last few minutes.&#xd;
-To proceed click on  &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</translation>
+The procedure could take a few minutes.&#xd;
+To proceed click on &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</translation>
     </message>
     <message id="TxtUpdateError">
         <source>There were some problems in the update process.&#xd;
@@ -480,15 +480,15 @@ The error message is: &#xd;
 %s</translation>
     </message>
     <message id="TxtUpdateNotWhileConnected">
-        <source>The update procedure is not allowed while connecting to the teacher´s server.</source>
-        <translation>The update procedure is not allowed while connecting to the teacher´s server.</translation>
+        <source>The update procedure is not allowed while connected to the teacher's server.</source>
+        <translation>The update procedure is not allowed while connected to the teacher's server.</translation>
     </message>
     <message id="TxtUpdateInfoUnreadable">
-        <source>The information of the updated version of Veltro Quizmark CLIENT are not readable.&#xd;
-It could be a connection issue with the author WEB site.&#xd;
+        <source>The information about the updated version of Veltro Quizmark CLIENT is not readable.&#xd;
+It could be a connection issue with the author's WEB site.&#xd;
 Retry the update procedure later.</source>
-        <translation>The information of the updated version of Veltro Quizmark CLIENT are not readable.&#xd;
-It could be a connection issue with the author WEB site.&#xd;
+        <translation>The information about the updated version of Veltro Quizmark CLIENT is not readable.&#xd;
+It could be a connection issue with the author's WEB site.&#xd;
 Retry the update procedure later.</translation>
     </message>
     <message id="TxtAccessibleTools">

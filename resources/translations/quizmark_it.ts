@@ -4,12 +4,12 @@
 <context>
     <name></name>
     <message id="TxtCloseNotAllowed">
-        <source>To exit the application it is necessary to finish the Test or to enable the closure from server.</source>
-        <translation>Per chiudere il programma è necessario completare il Test oppure abilitare l´arresto da server.</translation>
+        <source>To exit the application it is necessary to finish the Test or to enable the closure from the server.</source>
+        <translation>Per chiudere il programma è necessario completare il Test oppure abilitare l'arresto da server.</translation>
     </message>
     <message id="TxtDisconnectError">
         <source>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</source>
-        <translation>Si è verificato un errore nella procedura disconnessione. Questa postazione è ora disconnessa ma la notifica non è stata inviata al server.</translation>
+        <translation>Si è verificato un errore nella procedura di disconnessione. Questa postazione è ora disconnessa ma la notifica non è stata inviata al server.</translation>
     </message>
     <message id="TxtCloseWhileSending">
         <source>The answers are being sent to the SERVER: wait for the outcome, then close the application.</source>
@@ -29,35 +29,35 @@
     </message>
     <message id="TxtIPNotChanged">
         <source>The IP address of the server has not been changed.</source>
-        <translation>L´indirizzo IP del server non è stato modificato.</translation>
+        <translation>L'indirizzo IP del server non è stato modificato.</translation>
     </message>
     <message id="TxtFilesDeleted">
-        <source>The temporary files of Veltro Quizmark CLIENT have been cancelled.</source>
+        <source>The temporary files of Veltro Quizmark CLIENT have been deleted.</source>
         <translation>I file temporanei di Veltro Quizmark CLIENT sono stati correttamente cancellati.</translation>
     </message>
     <message id="TxtIPChangedRestart">
         <source>The IP address of the server has been modified.&#xd;
-The application will be closed now; when the application restarts the connection with the server will be up again.</source>
-        <translation>L´indirizzo IP del server è stato correttamente modificato.&#xd;
-L´applicazione verrà ora chiusa; una volta rilanciata la connessione con il server sarà stabilita.</translation>
+The application will be closed now; when the application restarts, the connection with the server will be up again.</source>
+        <translation>L'indirizzo IP del server è stato correttamente modificato.&#xd;
+L'applicazione verrà ora chiusa; una volta rilanciata, la connessione con il server sarà stabilita.</translation>
     </message>
     <message id="TxtFilesDeleteConfirm">
         <source>The temporary files of Veltro Quizmark CLIENT will be completely deleted.&#xd;
-WARNING: the Tests saved locallyand not yet evaluated will be completely deleted.&#xd;
+WARNING: the Tests saved locally and not yet evaluated will be completely deleted.&#xd;
 Do you want to proceed?</source>
         <translation>I file temporanei di Veltro Quizmark CLIENT verranno cancellati.&#xd;
 ATTENZIONE: eventuali Test salvati localmente e non ancora valutati saranno definitivamente eliminati.&#xd;
 Si desidera proseguire?</translation>
     </message>
     <message id="TxtClearNotEnabled">
-        <source>To proceed to the deletion of the temporary files of Veltro Quizmark CLIENT it is necessary to enable this feature from the server.</source>
-        <translation>Per procedere alla cancellazione dei file temporanei di Veltro Quizmark CLIENT è necessario abilitare l´operazione da server.</translation>
+        <source>To proceed with the deletion of the temporary files of Veltro Quizmark CLIENT, it is necessary to enable this feature from the server.</source>
+        <translation>Per procedere alla cancellazione dei file temporanei di Veltro Quizmark CLIENT è necessario abilitare l'operazione da server.</translation>
     </message>
     <message id="TxtIPInvalidOrUnchanged">
         <source>The IP address is not correct or has not been modified.&#xd;
-Click on the icon &quot;tools&quot; to execute again the insertion.</source>
-        <translation>L´indirizzo IP digitato non è corretto o non è stato modificato.&#xd;
-Agire sull´icona &quot;strumenti&quot; per eseguire nuovamente l´inserimento.</translation>
+Click on the &quot;Tools&quot; icon to insert it again.</source>
+        <translation>L'indirizzo IP digitato non è corretto o non è stato modificato.&#xd;
+Agire sull'icona &quot;Strumenti&quot; per eseguire nuovamente l'inserimento.</translation>
     </message>
     <message id="TxtChooseTeacher">
         <source>You must choose a teacher or enter a code.</source>
@@ -72,12 +72,12 @@ Agire sull´icona &quot;strumenti&quot; per eseguire nuovamente l´inserimento.<
         <translation>Codice nuovo docente</translation>
     </message>
     <message id="TxtChooseTeacherItem">
-        <source>- choice your teacher -</source>
+        <source>- choose your teacher -</source>
         <translation>- scegli il tuo docente -</translation>
     </message>
     <message id="TxtTestNotAvailable">
         <source>Test not available on the SERVER.</source>
-        <translation>Test non disponibile su SERVER.</translation>
+        <translation>Test non disponibile sul SERVER.</translation>
     </message>
     <message id="TxtTestFileUnreadable">
         <source>Network error: test file not readable</source>
@@ -96,7 +96,7 @@ non trovato o con formato errato.</source>
 non trovato o con formato errato.</translation>
     </message>
     <message id="TxtNamePromptTitle">
-        <source>Insert your surname and name</source>
+        <source>Enter your surname and name</source>
         <translation>Inserisci il tuo cognome e nome</translation>
     </message>
     <message id="TxtNamePromptLabel">
@@ -105,7 +105,7 @@ non trovato o con formato errato.</translation>
     </message>
     <message id="TxtIPInvalid">
         <source>The IP address is not correct.</source>
-        <translation>L´indirizzo IP digitato non è corretto.</translation>
+        <translation>L'indirizzo IP digitato non è corretto.</translation>
     </message>
     <message id="TxtWaitConnection">
         <source>To start, wait for the connection and click on &quot;TEST request&quot;.</source>
@@ -118,7 +118,7 @@ non trovato o con formato errato.</translation>
 &quot;Richiedi il TEST&quot; per iniziare.</translation>
     </message>
     <message id="TxtConnectingTo">
-        <source>%s on connection to %s</source>
+        <source>%s connecting to %s</source>
         <translation>%s in connessione a %s</translation>
     </message>
     <message id="TxtConnectedTo">
@@ -127,14 +127,14 @@ non trovato o con formato errato.</translation>
     </message>
     <message id="TxtIPAcquiredRestart">
         <source>The IP address of the server has been acquired.&#xd;
-The application will be closed now; when the application restarts the connection with the server will be up.</source>
-        <translation>L´indirizzo IP del server è stato correttamente acquisito.&#xd;
-L´applicazione verrà ora chiusa; una volta rilanciata la connessione con il server sarà stabilita.</translation>
+The application will be closed now; when the application restarts, the connection with the server will be up.</source>
+        <translation>L'indirizzo IP del server è stato correttamente acquisito.&#xd;
+L'applicazione verrà ora chiusa; una volta rilanciata, la connessione con il server sarà stabilita.</translation>
     </message>
     <message id="TxtDecodedIPInvalid">
         <source>The decoded IP address is not correct.&#xd;
-Please, use only QR code showed in Veltro LAB / CLASS / TEACHER.</source>
-        <translation>L´indirizzo IP decodificato non è corretto.&#xd;
+Please use only the QR code shown by Veltro LAB / CLASS / TEACHER.</source>
+        <translation>L'indirizzo IP decodificato non è corretto.&#xd;
 Utilizzare solo il codice QR visualizzato da Veltro LAB / CLASS / TEACHER.</translation>
     </message>
     <message id="TxtScanQRCode">
@@ -145,7 +145,7 @@ Utilizzare solo il codice QR visualizzato da Veltro LAB / CLASS / TEACHER.</tran
         <source>The camera of this computer cannot be used to scan the QR code.&#xd;
 Type the IP address of the server instead.</source>
         <translation>La fotocamera di questo computer non può essere usata per scansionare il codice QR.&#xd;
-Scrivere invece l´indirizzo IP del server.</translation>
+Scrivere invece l'indirizzo IP del server.</translation>
     </message>
     <message id="TxtQRReaderMissing">
         <source>Veltro Quizmark CLIENT cannot load its QR code reader:&#xd;
@@ -153,12 +153,12 @@ Scrivere invece l´indirizzo IP del server.</translation>
 Type the IP address of the server instead, and have the application installed again.</source>
         <translation>Veltro Quizmark CLIENT non può caricare il suo lettore di codici QR:&#xd;
 %s&#xd;
-Scrivere invece l´indirizzo IP del server e far installare di nuovo l´applicazione.</translation>
+Scrivere invece l'indirizzo IP del server e far installare di nuovo l'applicazione.</translation>
     </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
-Check the Internet connection of this computer</source>
-        <translation>Si è verificato un errore. La modalità di accesso remota non è momentaneamente disponibile.&#xd;
+Check the Internet connection of this computer.</source>
+        <translation>Si è verificato un errore. La modalità di accesso remoto non è momentaneamente disponibile.&#xd;
 Controllare la connessione a Internet di questo computer.</translation>
     </message>
     <message id="TxtAnswersSent">
@@ -170,14 +170,14 @@ Controllare la connessione a Internet di questo computer.</translation>
         <translation>Ricevuta delle risposte inviate: %s</translation>
     </message>
     <message id="TxtTestAlreadyDone">
-        <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</source>
-        <translation>Il Test attualmente in esecuzione sulla rete è stato svolto parzialmente o totalmente. Per completare il Test o per riinviare le risposte al SERVER, usare la funzione &quot;recupera Test&quot;.</translation>
+        <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;Recover Test&quot;.</source>
+        <translation>Il Test attualmente in esecuzione sulla rete è stato svolto parzialmente o totalmente. Per completare il Test o per reinviare le risposte al SERVER, usare la funzione &quot;Recupera Test&quot;.</translation>
     </message>
     <message id="TxtAnswersSavedLocally">
         <source>Answers locally saved.&#xd;
 Try sending again by communicating this code to the teacher: %s</source>
         <translation>Risposte salvate localmente.&#xd;
-Provare a rieseguire l´invio comunicando questo codice al docente: %s</translation>
+Provare a rieseguire l'invio comunicando questo codice al docente: %s</translation>
     </message>
     <message id="TxtTestFormatWrong">
         <source>The format of the Test received is wrong. Redo the request.</source>
@@ -191,7 +191,7 @@ Provare a rieseguire l´invio comunicando questo codice al docente: %s</translat
         <source>Veltro Quizmark CLIENT is not able to save the answers.&#xd;
 Close the application and check the access permissions to computer folders. If necessary, reinstall the application.</source>
         <translation>Veltro Quizmark CLIENT non è in grado di salvare le risposte.&#xd;
-Chiudere l´applicazione e controllare i privilegi di accesso alle risorse del computer. Se necessario, reinstallare il software.</translation>
+Chiudere l'applicazione e controllare i privilegi di accesso alle risorse del computer. Se necessario, reinstallare il software.</translation>
     </message>
     <message id="TxtTestOf">
         <source>Test of </source>
@@ -218,13 +218,13 @@ the Test</source>
 il Test</translation>
     </message>
     <message id="TxtResendIntro">
-        <source>With this procedure it is possible to complete a partially performed Test or resend to the SERVER a completed Test for the evaluation. The Test code (8 chars) will be required.&#xd;
-Go on?</source>
-        <translation>Con questa procedura è possibile completare un Test parzialmente svolto o riinviare al SERVER un Test completato per la valutazione. Verrà richiesto il codice identificativo (8 caretteri) del Test.&#xd;
+        <source>With this procedure it is possible to complete a partially performed Test or to resend a completed Test to the SERVER for evaluation. The Test code (8 characters) will be required.&#xd;
+Continue?</source>
+        <translation>Con questa procedura è possibile completare un Test parzialmente svolto o reinviare al SERVER un Test completato per la valutazione. Verrà richiesto il codice identificativo (8 caratteri) del Test.&#xd;
 Proseguire?</translation>
     </message>
     <message id="TxtCodePromptTitle">
-        <source>Insert the Test code (8 chars)</source>
+        <source>Enter the Test code (8 characters)</source>
         <translation>Inserisci il codice del Test (8 caratteri)</translation>
     </message>
     <message id="TxtCodePromptLabel">
@@ -236,26 +236,26 @@ Proseguire?</translation>
         <translation>Eseguire il Test corrispondente al codice %s?</translation>
     </message>
     <message id="TxtRecoverCompleted">
-        <source>The Test corresponding to the code %s has been completed by the candidate %s on date %s.&#xd;
+        <source>The Test corresponding to the code %s has been completed by the candidate %s on %s.&#xd;
 Resend the answers to the SERVER?</source>
         <translation>Il Test corrispondente al codice %s è stato completato dal candidato %s in data %s.&#xd;
-Riinviare le risposte al SERVER?</translation>
+Reinviare le risposte al SERVER?</translation>
     </message>
     <message id="TxtRecoverPartial">
-        <source>The Test corresponding to the code %s has been partially performed by the candidate %s on date %s.&#xd;
+        <source>The Test corresponding to the code %s has been partially performed by the candidate %s on %s.&#xd;
 Do you want to finish it?</source>
         <translation>Il Test corrispondente al codice %s è stato svolto parzialmente dal candidato %s in data %s.&#xd;
 Si desidera completarlo?</translation>
     </message>
     <message id="TxtRecoverAnswersUnreadable">
         <source>The Test corresponding to the code %s has been performed but the answers are not readable.&#xd;
-Select &quot;OK&quot; to perform it again</source>
+Select &quot;OK&quot; to perform it again.</source>
         <translation>Il Test corrispondente al codice %s è stato parzialmente o totalmente svolto, ma le risposte sono illeggibili.&#xd;
-Scegliere &quot;OK&quot; per un nuovo svolgimento</translation>
+Scegliere &quot;OK&quot; per un nuovo svolgimento.</translation>
     </message>
     <message id="TxtTestCodeFormat">
-        <source>The Test´s code must be  comprised by 8 exhadecimal characters (numbers and letters from A to F).</source>
-        <translation>Il codice del Test  deve essere composto da 8 caratteri esadecimali (cifre e lettere da A a F).</translation>
+        <source>The Test's code must be composed of 8 hexadecimal characters (digits and letters from A to F).</source>
+        <translation>Il codice del Test deve essere composto da 8 caratteri esadecimali (cifre e lettere da A a F).</translation>
     </message>
     <message id="TxtTestCodeNotAvailable">
         <source>The Test with code %s is not available. It is necessary to redo the administration procedure, assigning a new code, from the server.</source>
@@ -270,11 +270,11 @@ Scegliere &quot;OK&quot; per un nuovo svolgimento</translation>
         <translation>Domande RS e VF corrette:</translation>
     </message>
     <message id="TxtResultMultiTotal">
-        <source>Totally correct questions MC, Ord. Abb.:</source>
+        <source>Totally correct questions MC, Ord., Match.:</source>
         <translation>Domande RM, Ord. e Abb. totalmente corrette:</translation>
     </message>
     <message id="TxtResultMultiPartial">
-        <source>Partially correct questions MC, Ord. Abb.:</source>
+        <source>Partially correct questions MC, Ord., Match.:</source>
         <translation>Domande RM, Ord. e Abb. parzialmente corrette:</translation>
     </message>
     <message id="TxtResultCompTotal">
@@ -290,12 +290,12 @@ Scegliere &quot;OK&quot; per un nuovo svolgimento</translation>
         <translation>Domande saltate:</translation>
     </message>
     <message id="TxtComments">
-        <source>Software for Test in presence</source>
+        <source>Software for in-class Tests</source>
         <translation>Software per Test sommativi</translation>
     </message>
     <message id="TxtVersionPrefix">
-        <source>ver.  </source>
-        <translation>ver.  </translation>
+        <source>ver. </source>
+        <translation>ver. </translation>
     </message>
     <message id="TxtWelcome">
         <source>WELCOME</source>
@@ -319,7 +319,7 @@ Scegliere &quot;OK&quot; per un nuovo svolgimento</translation>
     </message>
     <message id="TxtDeleteFiles">
         <source>Delete files</source>
-        <translation>Cancella files</translation>
+        <translation>Cancella file</translation>
     </message>
     <message id="TxtTypeServerIP">
         <source>Type server IP</source>
@@ -338,15 +338,15 @@ Scegliere &quot;OK&quot; per un nuovo svolgimento</translation>
         <translation>TEST di esempio</translation>
     </message>
     <message id="TxtLocalInstructions">
-        <source>Click or tap on button to the right to take the Test on the school network, to the middle to take the EXAMPLE TEST.</source>
-        <translation>Click o tap sul pulsante a destra per svolgere il test sulla rete scolastica o su quello al centro per svolgere il TEST DI ESEMPIO.</translation>
+        <source>Click or tap the button on the right to take the Test on the school network, or the one in the middle to take the EXAMPLE TEST.</source>
+        <translation>Fai click o tap sul pulsante a destra per svolgere il Test sulla rete scolastica o su quello al centro per svolgere il TEST DI ESEMPIO.</translation>
     </message>
     <message id="TxtRemoteInstructions">
-        <source>Choose the name of your teacher or enter code he communicate at first access; then click or tap on the button.</source>
+        <source>Choose the name of your teacher or enter the code the teacher gave you at your first access; then click or tap the button.</source>
         <translation>Scegli il nome del tuo docente o inserisci il codice che ti comunica al primo accesso; quindi fai click o tap sul pulsante.</translation>
     </message>
     <message id="TxtInstrSingleChoice">
-        <source>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSERLY THAT ONE SELECTED).%s</source>
+        <source>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSARILY THE ONE ALREADY SELECTED).%s</source>
         <translation>SELEZIONA, SECONDO QUANTO RICHIESTO, UNA SOLA RISPOSTA TRA LE SEGUENTI (NON NECESSARIAMENTE QUELLA GIÀ EVIDENZIATA).%s</translation>
     </message>
     <message id="TxtInstrMultipleChoice">
@@ -357,7 +357,7 @@ Scegliere &quot;OK&quot; per un nuovo svolgimento</translation>
     </message>
     <message id="TxtInstrTrueFalse">
         <source>DETERMINE IF THE STATEMENT IS TRUE OR FALSE.%s</source>
-        <translation>STABILISCI SE L`AFFERMAZIONE È VERA O FALSA.%s</translation>
+        <translation>STABILISCI SE L'AFFERMAZIONE È VERA O FALSA.%s</translation>
     </message>
     <message id="TxtInstrOrdering">
         <source>DRAG THE ITEMS, ORDERING THEM AS REQUIRED.%s</source>
@@ -365,11 +365,11 @@ Scegliere &quot;OK&quot; per un nuovo svolgimento</translation>
     </message>
     <message id="TxtInstrMatching">
         <source>DRAG THE ITEMS IN THE RIGHT COLUMN, MATCHING THEM WITH THE ITEMS IN THE LEFT COLUMN.%s</source>
-        <translation>TRASCINA LE VOCI DELLA COLONNA DI DESTRA, ORDINANDOLE IN BASE ALLE VOCI PRESENTI A SINISTRA.%s</translation>
+        <translation>TRASCINA LE VOCI DELLA COLONNA DI DESTRA, ABBINANDOLE ALLE VOCI PRESENTI A SINISTRA.%s</translation>
     </message>
     <message id="TxtInstrCompletion">
-        <source>WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
-ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE AQUIRED.</source>
+        <source>WRITE IN THE TEXT BOXES ON THE RIGHT THE %s KEYWORDS REQUESTED AND INSERT THEM INTO THE TEXT BY CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
+ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE ACQUIRED.</source>
         <translation>SCRIVI NELLE CASELLE A DESTRA LE %s PAROLE CHIAVE RICHIESTE E INSERISCILE NEL TESTO AGENDO SUL PULSANTE &quot;INSERISCI&quot;.&#xd;
 ATTENZIONE: LE PAROLE NON INSERITE NON VERRANNO ACQUISITE.</translation>
     </message>
@@ -398,26 +398,26 @@ ATTENZIONE: LE PAROLE NON INSERITE NON VERRANNO ACQUISITE.</translation>
         <translation>invio...</translation>
     </message>
     <message id="TxtKeywordsNotInsertedAsk">
-        <source>WARNING! Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key). &#xd;
+        <source>WARNING! Some keywords have not been acquired (probably the &quot;Insert&quot; button was not pressed).&#xd;
 Choose &quot;OK&quot; to proceed anyway or &quot;Cancel&quot; to return to the question.</source>
         <translation>ATTENZIONE! Alcune parole chiave non sono state acquisite (probabile mancata pressione del tasto &quot;Inserisci&quot;).&#xd;
 Scegliere &quot;OK&quot; per procedere comunque o &quot;Annulla&quot; per tornare alla domanda.</translation>
     </message>
     <message id="TxtKeywordsNotInsertedTimeUp">
-        <source>Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key).&#xd;
-Time for the current question is expired.</source>
+        <source>Some keywords have not been acquired (probably the &quot;Insert&quot; button was not pressed).&#xd;
+The time for the current question has expired.</source>
         <translation>Alcune parole chiave non sono state acquisite (probabile mancata pressione del tasto &quot;Inserisci&quot;).&#xd;
 Il tempo per la domanda corrente è scaduto.</translation>
     </message>
     <message id="TxtConfirmOrSkip">
         <source>Confirm your choice or skip the question.&#xd;
 To delete the choice, click on &quot;Cancel&quot;.</source>
-        <translation>Conferma le tue scelte o salta la domanda.&#xd;
+        <translation>Conferma la tua scelta o salta la domanda.&#xd;
 Per annullare la scelta, clicca su &quot;Annulla&quot;.</translation>
     </message>
     <message id="TxtTimeExpiredConfirm">
         <source>Time expired. Confirm your choice or skip the question.</source>
-        <translation>Tempo esaurito. Conferma le tue scelta o salta la domanda.</translation>
+        <translation>Tempo esaurito. Conferma la tua scelta o salta la domanda.</translation>
     </message>
     <message id="TxtValidate">
         <source>Validate</source>
@@ -445,32 +445,33 @@ Per annullare la scelta, clicca su &quot;Annulla&quot;.</translation>
     </message>
     <message id="TxtTestEndsIn">
         <source>THE TEST WILL END IN %s MINUTES.&#xd;
-At the end, the questions not treated will be considered &quot;skipped&quot;.</source>
-        <translation>IL TEST TERMINERÀ TRA %s MINUTI. Al termine, le domande non affrontate saranno cosiderate &quot;saltate&quot;.</translation>
+At the end, the questions not yet dealt with will be considered &quot;skipped&quot;.</source>
+        <translation>IL TEST TERMINERÀ TRA %s MINUTI.&#xd;
+Al termine, le domande non affrontate saranno considerate &quot;saltate&quot;.</translation>
     </message>
     <message id="TxtUpdateIntro">
-        <source>The application will search for an updated version of Veltro Quizmark CLIENT on the author WEB site.&#xd;
-It is necessary an active internet connection.&#xd;
-If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected&#xd;
+        <source>The application will search for an updated version of Veltro Quizmark CLIENT on the author's WEB site.&#xd;
+An active Internet connection is necessary.&#xd;
+If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected.&#xd;
 Do you want to proceed?</source>
-        <translation>Il programma cercherà, ora, una versione aggiornata di Veltro Quizmark CLIENT sul sito WEB dell´autore.&#xd;
-È necessaria una connessione a internet attiva.&#xd;
-Se connessa, questa postazione verrà disconnessa dal server&#xd;
+        <translation>Il programma cercherà, ora, una versione aggiornata di Veltro Quizmark CLIENT sul sito WEB dell'autore.&#xd;
+È necessaria una connessione a Internet attiva.&#xd;
+Se connessa, questa postazione verrà disconnessa dal server.&#xd;
 Si desidera proseguire?</translation>
     </message>
     <message id="TxtUpdateNone">
         <source>The version of Veltro Quizmark CLIENT currently installed (%s) is the latest released by the author.&#xd;
 No update is currently available.</source>
-        <translation>La versione di Veltro Quizmark CLIENT attualmente installata (%s) è la più recente rilasciata dall´autore.&#xd;
+        <translation>La versione di Veltro Quizmark CLIENT attualmente installata (%s) è la più recente rilasciata dall'autore.&#xd;
 Nessun aggiornamento è attualmente disponibile.</translation>
     </message>
     <message id="TxtUpdateAvailable">
         <source>The version of Veltro Quizmark CLIENT currently installed (%s) will be updated to the latest one released by the author (%s).&#xd;
-The procedure could last few minutes.&#xd;
-To proceed click on  &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</source>
-        <translation>La versione di Veltro Quizmark CLIENT attualmente installata (%s) verrà ora aggiornata all´ultima rilasciata dall´autore (%s).&#xd;
+The procedure could take a few minutes.&#xd;
+To proceed click on &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</source>
+        <translation>La versione di Veltro Quizmark CLIENT attualmente installata (%s) verrà ora aggiornata all'ultima rilasciata dall'autore (%s).&#xd;
 La procedura potrebbe richiedere qualche minuto.&#xd;
-Per proseguire cliccare su &quot;OK&quot;, per interrompere su &quot;Cancel&quot;.</translation>
+Per proseguire cliccare su &quot;OK&quot;, per interrompere su &quot;Annulla&quot;.</translation>
     </message>
     <message id="TxtUpdateError">
         <source>There were some problems in the update process.&#xd;
@@ -481,15 +482,15 @@ Il messaggio di errore è: &#xd;
 %s</translation>
     </message>
     <message id="TxtUpdateNotWhileConnected">
-        <source>The update procedure is not allowed while connecting to the teacher´s server.</source>
+        <source>The update procedure is not allowed while connected to the teacher's server.</source>
         <translation>La procedura di aggiornamento non è consentita durante la connessione al server del docente.</translation>
     </message>
     <message id="TxtUpdateInfoUnreadable">
-        <source>The information of the updated version of Veltro Quizmark CLIENT are not readable.&#xd;
-It could be a connection issue with the author WEB site.&#xd;
+        <source>The information about the updated version of Veltro Quizmark CLIENT is not readable.&#xd;
+It could be a connection issue with the author's WEB site.&#xd;
 Retry the update procedure later.</source>
-        <translation>Le informazioni relative alla versione aggiornata di Veltro LAB / CLASS / TEACHER non sono leggibili.&#xd;
-Potrebbe essersi verificato un problema di connessione con il sito WEB dell´autore.&#xd;
+        <translation>Le informazioni relative alla versione aggiornata di Veltro Quizmark CLIENT non sono leggibili.&#xd;
+Potrebbe essersi verificato un problema di connessione con il sito WEB dell'autore.&#xd;
 Ritentare la procedura di aggiornamento più avanti.</translation>
     </message>
     <message id="TxtAccessibleTools">
@@ -503,7 +504,7 @@ Ritentare la procedura di aggiornamento più avanti.</translation>
     <message id="TxtSettingsNotSaved">
         <source>Veltro Quizmark CLIENT is not able to save the setting.&#xd;
 Check the access permissions to computer folders.</source>
-        <translation>Veltro Quizmark CLIENT non è in grado di salvare l´impostazione.&#xd;
+        <translation>Veltro Quizmark CLIENT non è in grado di salvare l'impostazione.&#xd;
 Controllare i permessi di accesso alle cartelle del computer.</translation>
     </message>
     <message id="TxtDataFolderNotWritable">
@@ -512,7 +513,7 @@ Controllare i permessi di accesso alle cartelle del computer.</translation>
 Tests and answers cannot be saved. Close the application and check the access permissions to computer folders.</source>
         <translation>Veltro Quizmark CLIENT non può scrivere nella sua cartella dati:&#xd;
 %s&#xd;
-Test e risposte non possono essere salvati. Chiudere l´applicazione e controllare i permessi di accesso alle cartelle del computer.</translation>
+Test e risposte non possono essere salvati. Chiudere l'applicazione e controllare i permessi di accesso alle cartelle del computer.</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,12 @@
 <context>
     <name></name>
     <message id="TxtCloseNotAllowed">
-        <source>To exit the application it is necessary to finish the Test or to enable the closure from server.</source>
+        <source>To exit the application it is necessary to finish the Test or to enable the closure from the server.</source>
         <translation>Para fechar o programa é necessário completar a Prova ou habilitar o encerramento pelo server.</translation>
     </message>
     <message id="TxtDisconnectError">
         <source>There was an error in the disconnection procedure. This workstation is now disconnected but the alert was not sent to the server.</source>
-        <translation>Foi verificado um erro ao desconectar. Esta estação de trabalho foi desconectada mas não será enviada a notificação ao server.</translation>
+        <translation>Ocorreu um erro ao desconectar. Esta estação de trabalho foi desconectada, mas a notificação não foi enviada ao server.</translation>
     </message>
     <message id="TxtCloseWhileSending">
         <source>The answers are being sent to the SERVER: wait for the outcome, then close the application.</source>
@@ -32,36 +32,36 @@
         <translation>O endereço IP do server não foi modificado.</translation>
     </message>
     <message id="TxtFilesDeleted">
-        <source>The temporary files of Veltro Quizmark CLIENT have been cancelled.</source>
-        <translation>Os files temporários do Veltro Client foram cancelados corretamente.</translation>
+        <source>The temporary files of Veltro Quizmark CLIENT have been deleted.</source>
+        <translation>Os arquivos temporários do Veltro Quizmark CLIENT foram apagados corretamente.</translation>
     </message>
     <message id="TxtIPChangedRestart">
         <source>The IP address of the server has been modified.&#xd;
-The application will be closed now; when the application restarts the connection with the server will be up again.</source>
+The application will be closed now; when the application restarts, the connection with the server will be up again.</source>
         <translation>O endereço IP do server foi corretamente modificado.&#xd;
-O aplicativo será fechado; assim que for a conexão com o server será restabelecida.</translation>
+O aplicativo será fechado; assim que for reaberto, a conexão com o server será restabelecida.</translation>
     </message>
     <message id="TxtFilesDeleteConfirm">
         <source>The temporary files of Veltro Quizmark CLIENT will be completely deleted.&#xd;
-WARNING: the Tests saved locallyand not yet evaluated will be completely deleted.&#xd;
+WARNING: the Tests saved locally and not yet evaluated will be completely deleted.&#xd;
 Do you want to proceed?</source>
-        <translation>Os files temporários do Veltro Cliente serão cancelados.&#xd;
-ATENÇAO: eventuais Provas localmente salvas e não ainda avaliadas serão definitivamente canceladas.&#xd;
+        <translation>Os arquivos temporários do Veltro Quizmark CLIENT serão apagados.&#xd;
+ATENÇÃO: eventuais Provas salvas localmente e ainda não avaliadas serão definitivamente apagadas.&#xd;
 Deseja continuar?</translation>
     </message>
     <message id="TxtClearNotEnabled">
-        <source>To proceed to the deletion of the temporary files of Veltro Quizmark CLIENT it is necessary to enable this feature from the server.</source>
-        <translation>Para continuar o cancelamento dos files temporários do Veltro Quizmark CLIENT é necessário habilitar a operação do server.</translation>
+        <source>To proceed with the deletion of the temporary files of Veltro Quizmark CLIENT, it is necessary to enable this feature from the server.</source>
+        <translation>Para prosseguir com a exclusão dos arquivos temporários do Veltro Quizmark CLIENT, é necessário habilitar a operação pelo server.</translation>
     </message>
     <message id="TxtIPInvalidOrUnchanged">
         <source>The IP address is not correct or has not been modified.&#xd;
-Click on the icon &quot;tools&quot; to execute again the insertion.</source>
-        <translation>O endereço IP não é correto ou não foi modificado.&#xd;
-Clique no ícone “Ferramentas” para executar novamente o inserção.</translation>
+Click on the &quot;Tools&quot; icon to insert it again.</source>
+        <translation>O endereço IP não está correto ou não foi modificado.&#xd;
+Clique no ícone “Ferramentas” para executar novamente a inserção.</translation>
     </message>
     <message id="TxtChooseTeacher">
         <source>You must choose a teacher or enter a code.</source>
-        <translation>Você deve escolher um professor ou inserir um código.</translation>
+        <translation>Escolha um professor ou digite um código.</translation>
     </message>
     <message id="TxtTeacherListLabel">
         <source>List of teachers</source>
@@ -69,10 +69,10 @@ Clique no ícone “Ferramentas” para executar novamente o inserção.</transl
     </message>
     <message id="TxtNewTeacherCode">
         <source>New teacher code</source>
-        <translation>Código novo professor</translation>
+        <translation>Código de novo professor</translation>
     </message>
     <message id="TxtChooseTeacherItem">
-        <source>- choice your teacher -</source>
+        <source>- choose your teacher -</source>
         <translation>- escolha seu professor -</translation>
     </message>
     <message id="TxtTestNotAvailable">
@@ -81,11 +81,11 @@ Clique no ícone “Ferramentas” para executar novamente o inserção.</transl
     </message>
     <message id="TxtTestFileUnreadable">
         <source>Network error: test file not readable</source>
-        <translation>Erro de rede: file Prova recebido ilegível</translation>
+        <translation>Erro de rede: arquivo da Prova recebido ilegível</translation>
     </message>
     <message id="TxtTestFileNotReceived">
         <source>Network error: test file not received</source>
-        <translation>Erro de rede: file Prova não recebido</translation>
+        <translation>Erro de rede: arquivo da Prova não recebido</translation>
     </message>
     <message id="TxtTestFileMissing">
         <source>File Elenco&#xd;
@@ -96,44 +96,44 @@ non trovato o con formato errato.</source>
 non trovato o con formato errato.</translation>
     </message>
     <message id="TxtNamePromptTitle">
-        <source>Insert your surname and name</source>
-        <translation>Inserir o nome e sobrenome </translation>
+        <source>Enter your surname and name</source>
+        <translation>Insira seu sobrenome e nome</translation>
     </message>
     <message id="TxtNamePromptLabel">
         <source>Surname and Name: </source>
-        <translation>Nome e Sobrenome: </translation>
+        <translation>Sobrenome e Nome: </translation>
     </message>
     <message id="TxtIPInvalid">
         <source>The IP address is not correct.</source>
-        <translation>O endereço IP digitado não é correto.</translation>
+        <translation>O endereço IP digitado não está correto.</translation>
     </message>
     <message id="TxtWaitConnection">
         <source>To start, wait for the connection and click on &quot;TEST request&quot;.</source>
-        <translation>Aguarde a conexão e selecionar&#xd;
-&quot;Solicite PROVA&quot; para iniciar.</translation>
+        <translation>Aguarde a conexão e clique em&#xd;
+&quot;Solicitar PROVA&quot; para iniciar.</translation>
     </message>
     <message id="TxtConnectedStart">
         <source>Workstation connected. To start, click on &quot;TEST request&quot;.</source>
-        <translation>Estação de trabalho conectada. Selecionar &quot;Solicite PROVA&quot; para iniciar.</translation>
+        <translation>Estação de trabalho conectada. Clique em &quot;Solicitar PROVA&quot; para iniciar.</translation>
     </message>
     <message id="TxtConnectingTo">
-        <source>%s on connection to %s</source>
-        <translation>%s na conexão para %s</translation>
+        <source>%s connecting to %s</source>
+        <translation>%s conectando-se a %s</translation>
     </message>
     <message id="TxtConnectedTo">
         <source>%s connected to %s</source>
-        <translation>%s conectado para %s</translation>
+        <translation>%s conectado a %s</translation>
     </message>
     <message id="TxtIPAcquiredRestart">
         <source>The IP address of the server has been acquired.&#xd;
-The application will be closed now; when the application restarts the connection with the server will be up.</source>
+The application will be closed now; when the application restarts, the connection with the server will be up.</source>
         <translation>O endereço IP do server foi corretamente adquirido.&#xd;
-O aplicativo será fechado; assim que for a conexão com o server será iniciada.</translation>
+O aplicativo será fechado; assim que for reaberto, a conexão com o server será estabelecida.</translation>
     </message>
     <message id="TxtDecodedIPInvalid">
         <source>The decoded IP address is not correct.&#xd;
-Please, use only QR code showed in Veltro LAB / CLASS / TEACHER.</source>
-        <translation>O endereço IP decodificado não é correto.&#xd;
+Please use only the QR code shown by Veltro LAB / CLASS / TEACHER.</source>
+        <translation>O endereço IP decodificado não está correto.&#xd;
 Utilize somente o código QR exibido pelo Veltro LAB / CLASS / TEACHER.</translation>
     </message>
     <message id="TxtScanQRCode">
@@ -144,7 +144,7 @@ Utilize somente o código QR exibido pelo Veltro LAB / CLASS / TEACHER.</transla
         <source>The camera of this computer cannot be used to scan the QR code.&#xd;
 Type the IP address of the server instead.</source>
         <translation>A câmera deste computador não pode ser usada para escanear o código QR.&#xd;
-Escreva o endereço IP do server.</translation>
+Digite o endereço IP do server em vez disso.</translation>
     </message>
     <message id="TxtQRReaderMissing">
         <source>Veltro Quizmark CLIENT cannot load its QR code reader:&#xd;
@@ -152,11 +152,11 @@ Escreva o endereço IP do server.</translation>
 Type the IP address of the server instead, and have the application installed again.</source>
         <translation>O Veltro Quizmark CLIENT não consegue carregar o seu leitor de códigos QR:&#xd;
 %s&#xd;
-Escreva o endereço IP do server e peça para instalar o aplicativo novamente.</translation>
+Digite o endereço IP do server em vez disso e peça para instalar o aplicativo novamente.</translation>
     </message>
     <message id="TxtRemoteUnavailable">
         <source>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
-Check the Internet connection of this computer</source>
+Check the Internet connection of this computer.</source>
         <translation>Ocorreu um erro. O modo de acesso remoto está temporariamente indisponível.&#xd;
 Verifique a conexão com a Internet deste computador.</translation>
     </message>
@@ -169,8 +169,8 @@ Verifique a conexão com a Internet deste computador.</translation>
         <translation>Recibo das respostas enviadas: %s</translation>
     </message>
     <message id="TxtTestAlreadyDone">
-        <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;recover Test&quot;.</source>
-        <translation>Esta Prova em realização na rede foi feita parcialmente ou totalmente. Para completar a Prova ou enviar as respostas ao server, usar a função “recuperar Prova”.</translation>
+        <source>The Test currently running has been partially or totally performed. To finish the Test or to resend the answers to the SERVER, use the function &quot;Recover Test&quot;.</source>
+        <translation>A Prova em realização na rede já foi feita parcial ou totalmente. Para completar a Prova ou reenviar as respostas ao SERVER, use a função “Recuperar Prova”.</translation>
     </message>
     <message id="TxtAnswersSavedLocally">
         <source>Answers locally saved.&#xd;
@@ -180,17 +180,17 @@ Tente enviar novamente comunicando este código ao professor: %s</translation>
     </message>
     <message id="TxtTestFormatWrong">
         <source>The format of the Test received is wrong. Redo the request.</source>
-        <translation>O formato da Prova recebida não é correto. Refazer solicitação.</translation>
+        <translation>O formato da Prova recebida não está correto. Refaça a solicitação.</translation>
     </message>
     <message id="TxtTestReceiveError">
         <source>An error occurred while receiving the Test file. Please try the request again.</source>
-        <translation>Ocorreu um erro ao receber o arquivo da Prova. Refazer solicitação.</translation>
+        <translation>Ocorreu um erro ao receber o arquivo da Prova. Refaça a solicitação.</translation>
     </message>
     <message id="TxtCannotSaveAnswers">
         <source>Veltro Quizmark CLIENT is not able to save the answers.&#xd;
 Close the application and check the access permissions to computer folders. If necessary, reinstall the application.</source>
-        <translation>Veltro Quizmark CLIENT não pode salvar as respostas.&#xd;
-Feche o aplicativo e controle os privilégios de acesso aos recursos do computador. Se necessário, reinstalar o software.</translation>
+        <translation>Veltro Quizmark CLIENT não consegue salvar as respostas.&#xd;
+Feche o aplicativo e verifique as permissões de acesso às pastas do computador. Se necessário, reinstale o aplicativo.</translation>
     </message>
     <message id="TxtTestOf">
         <source>Test of </source>
@@ -202,7 +202,7 @@ Feche o aplicativo e controle os privilégios de acesso aos recursos do computad
     </message>
     <message id="TxtClassPrefix">
         <source>Class: </source>
-        <translation>TURMA: </translation>
+        <translation>Turma: </translation>
     </message>
     <message id="TxtTimeLeftQuestion">
         <source>Time left for&#xd;
@@ -214,17 +214,17 @@ a pergunta atual</translation>
         <source>Time left for&#xd;
 the Test</source>
         <translation>Tempo restante para&#xd;
-o Teste</translation>
+a Prova</translation>
     </message>
     <message id="TxtResendIntro">
-        <source>With this procedure it is possible to complete a partially performed Test or resend to the SERVER a completed Test for the evaluation. The Test code (8 chars) will be required.&#xd;
-Go on?</source>
-        <translation>Com este procedimento será possível completar uma Prova parcialmente feita ou reiniciar no SERVER uma Prova completa para a avaliação. Será requerido o código identificativo (8 dígitos) da Prova.&#xd;
+        <source>With this procedure it is possible to complete a partially performed Test or to resend a completed Test to the SERVER for evaluation. The Test code (8 characters) will be required.&#xd;
+Continue?</source>
+        <translation>Com este procedimento é possível completar uma Prova parcialmente feita ou reenviar ao SERVER uma Prova completa para a avaliação. Será solicitado o código de identificação (8 caracteres) da Prova.&#xd;
 Continuar?</translation>
     </message>
     <message id="TxtCodePromptTitle">
-        <source>Insert the Test code (8 chars)</source>
-        <translation>Inserir o código da Prova (8 dígitos)</translation>
+        <source>Enter the Test code (8 characters)</source>
+        <translation>Insira o código da Prova (8 caracteres)</translation>
     </message>
     <message id="TxtCodePromptLabel">
         <source>Code: </source>
@@ -235,30 +235,30 @@ Continuar?</translation>
         <translation>Iniciar a Prova correspondente ao código %s?</translation>
     </message>
     <message id="TxtRecoverCompleted">
-        <source>The Test corresponding to the code %s has been completed by the candidate %s on date %s.&#xd;
+        <source>The Test corresponding to the code %s has been completed by the candidate %s on %s.&#xd;
 Resend the answers to the SERVER?</source>
         <translation>A Prova que corresponde ao código %s foi completada pelo candidato %s no dia %s.&#xd;
 Reenviar as respostas ao server?</translation>
     </message>
     <message id="TxtRecoverPartial">
-        <source>The Test corresponding to the code %s has been partially performed by the candidate %s on date %s.&#xd;
+        <source>The Test corresponding to the code %s has been partially performed by the candidate %s on %s.&#xd;
 Do you want to finish it?</source>
-        <translation>A Prova correspondente ao código %s foi parcialmente desenvolvida pelo candidato %s no dia %s.&#xd;
-Deseja completa-lo?</translation>
+        <translation>A Prova correspondente ao código %s foi parcialmente realizada pelo candidato %s no dia %s.&#xd;
+Deseja completá-la?</translation>
     </message>
     <message id="TxtRecoverAnswersUnreadable">
         <source>The Test corresponding to the code %s has been performed but the answers are not readable.&#xd;
-Select &quot;OK&quot; to perform it again</source>
-        <translation>A Prova correspondente ao código %s foi parcialmente ou totalmente desenvolvido, mas as respostas são ilegíveis.&#xd;
-Selecionar &quot;OK&quot; para realiza-lo de novo</translation>
+Select &quot;OK&quot; to perform it again.</source>
+        <translation>A Prova correspondente ao código %s foi parcial ou totalmente realizada, mas as respostas estão ilegíveis.&#xd;
+Selecione &quot;OK&quot; para realizá-la de novo.</translation>
     </message>
     <message id="TxtTestCodeFormat">
-        <source>The Test´s code must be  comprised by 8 exhadecimal characters (numbers and letters from A to F).</source>
+        <source>The Test's code must be composed of 8 hexadecimal characters (digits and letters from A to F).</source>
         <translation>O código da Prova deve conter 8 caracteres hexadecimais (dígitos e letras de A a F).</translation>
     </message>
     <message id="TxtTestCodeNotAvailable">
         <source>The Test with code %s is not available. It is necessary to redo the administration procedure, assigning a new code, from the server.</source>
-        <translation>A Prova com código %s não é disponível. É necessário repetir, do server, o procedimento de aplicação, atribuindo um código novo.</translation>
+        <translation>A Prova com código %s não está disponível. É necessário repetir, pelo server, o procedimento de aplicação, atribuindo um código novo.</translation>
     </message>
     <message id="TxtResult">
         <source>Result</source>
@@ -266,14 +266,14 @@ Selecionar &quot;OK&quot; para realiza-lo de novo</translation>
     </message>
     <message id="TxtResultSingleTF">
         <source>Correct questions SC, True/False:</source>
-        <translation>Perguntas RU, Verdadeiro/Falso totalmente corretas:</translation>
+        <translation>Perguntas RU, Verdadeiro/Falso corretas:</translation>
     </message>
     <message id="TxtResultMultiTotal">
-        <source>Totally correct questions MC, Ord. Abb.:</source>
+        <source>Totally correct questions MC, Ord., Match.:</source>
         <translation>Perguntas ME, Ord. Comb. totalmente corretas:</translation>
     </message>
     <message id="TxtResultMultiPartial">
-        <source>Partially correct questions MC, Ord. Abb.:</source>
+        <source>Partially correct questions MC, Ord., Match.:</source>
         <translation>Perguntas ME, Ord. Comb. parcialmente corretas:</translation>
     </message>
     <message id="TxtResultCompTotal">
@@ -286,14 +286,14 @@ Selecionar &quot;OK&quot; para realiza-lo de novo</translation>
     </message>
     <message id="TxtResultSkipped">
         <source>Skipped questions:</source>
-        <translation>Perguntas saltadas:</translation>
+        <translation>Perguntas puladas:</translation>
     </message>
     <message id="TxtComments">
-        <source>Software for Test in presence</source>
-        <translation>Software para Provas somativas </translation>
+        <source>Software for in-class Tests</source>
+        <translation>Software para Provas somativas</translation>
     </message>
     <message id="TxtVersionPrefix">
-        <source>ver.  </source>
+        <source>ver. </source>
         <translation>ver. </translation>
     </message>
     <message id="TxtWelcome">
@@ -310,54 +310,54 @@ Selecionar &quot;OK&quot; para realiza-lo de novo</translation>
     </message>
     <message id="TxtVersionInfo">
         <source>Version info</source>
-        <translation>Versão info</translation>
+        <translation>Info da versão</translation>
     </message>
     <message id="TxtRecoverTest">
         <source>Recover Test</source>
-        <translation>Recupera  Test</translation>
+        <translation>Recuperar Prova</translation>
     </message>
     <message id="TxtDeleteFiles">
         <source>Delete files</source>
-        <translation>Deleta files</translation>
+        <translation>Apagar arquivos</translation>
     </message>
     <message id="TxtTypeServerIP">
         <source>Type server IP</source>
-        <translation>Escreva IP server</translation>
+        <translation>Digitar IP do server</translation>
     </message>
     <message id="TxtScanServerIP">
         <source>Scan server IP</source>
-        <translation>Escanea IP server</translation>
+        <translation>Escanear IP do server</translation>
     </message>
     <message id="TxtTestRequest">
         <source>TEST request</source>
-        <translation>Solicite PROVA</translation>
+        <translation>Solicitar PROVA</translation>
     </message>
     <message id="TxtExampleTest">
         <source>Example TEST</source>
-        <translation>PROVA de examplo</translation>
+        <translation>PROVA de exemplo</translation>
     </message>
     <message id="TxtLocalInstructions">
-        <source>Click or tap on button to the right to take the Test on the school network, to the middle to take the EXAMPLE TEST.</source>
-        <translation>Clique ou tap no botão à direita para fazer o Teste na rede escolar, ao meio para fazer a PROVA DE EXEMPLO.</translation>
+        <source>Click or tap the button on the right to take the Test on the school network, or the one in the middle to take the EXAMPLE TEST.</source>
+        <translation>Clique ou toque no botão à direita para fazer a Prova na rede escolar ou no do meio para fazer a PROVA DE EXEMPLO.</translation>
     </message>
     <message id="TxtRemoteInstructions">
-        <source>Choose the name of your teacher or enter code he communicate at first access; then click or tap on the button.</source>
-        <translation>Escolha o nome do seu professor ou digite o código que ele comunicou no primeiro acesso; em seguida clique ou tape no botão.</translation>
+        <source>Choose the name of your teacher or enter the code the teacher gave you at your first access; then click or tap the button.</source>
+        <translation>Escolha o nome do seu professor ou digite o código que ele informou no primeiro acesso; em seguida, clique ou toque no botão.</translation>
     </message>
     <message id="TxtInstrSingleChoice">
-        <source>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSERLY THAT ONE SELECTED).%s</source>
+        <source>SELECT, AS REQUIRED, ONLY ONE ANSWER AMONG THE FOLLOWING (NOT NECESSARILY THE ONE ALREADY SELECTED).%s</source>
         <translation>SELECIONE, DE ACORDO COM O REQUERIDO, SOMENTE UMA RESPOSTA ENTRE AS SEGUINTES&#xd;
-(NÃO NECESSARIAMENTE A QUE JA ESTA EVIDENCIADA).%s</translation>
+(NÃO NECESSARIAMENTE A QUE JÁ ESTÁ EVIDENCIADA).%s</translation>
     </message>
     <message id="TxtInstrMultipleChoice">
         <source>SELECT, AS REQUIRED, A NUMBER OF ANSWERS BETWEEN&#xd;
 0 AND %s.</source>
-        <translation>SELECIONE, DE ACORDO COM REQUERIDO, UM NUMERO DE RESPOSTA COMPRENDIDO ENTRE&#xd;
+        <translation>SELECIONE, DE ACORDO COM O REQUERIDO, UM NÚMERO DE RESPOSTAS ENTRE&#xd;
 0 E %s.</translation>
     </message>
     <message id="TxtInstrTrueFalse">
         <source>DETERMINE IF THE STATEMENT IS TRUE OR FALSE.%s</source>
-        <translation>ESTABELEÇA SE A AFIRMAÇAO É VERDADEIRA OU FALSA.%s</translation>
+        <translation>ESTABELEÇA SE A AFIRMAÇÃO É VERDADEIRA OU FALSA.%s</translation>
     </message>
     <message id="TxtInstrOrdering">
         <source>DRAG THE ITEMS, ORDERING THEM AS REQUIRED.%s</source>
@@ -365,13 +365,13 @@ Selecionar &quot;OK&quot; para realiza-lo de novo</translation>
     </message>
     <message id="TxtInstrMatching">
         <source>DRAG THE ITEMS IN THE RIGHT COLUMN, MATCHING THEM WITH THE ITEMS IN THE LEFT COLUMN.%s</source>
-        <translation>ARRASTE OS ITENS DA COLUNA DA DIREITA, ORGANIZANDO EM BASE AOS ITENS PRESNTES A ESQUERDA. %s</translation>
+        <translation>ARRASTE OS ITENS DA COLUNA DA DIREITA, ASSOCIANDO-OS AOS ITENS PRESENTES À ESQUERDA.%s</translation>
     </message>
     <message id="TxtInstrCompletion">
-        <source>WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
-ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE AQUIRED.</source>
-        <translation>ESCREVA NOS QUADRADOS A DIREITA AS %s PALAVRAS-CHAVE REQUERIDAS E INSIRA NO TEXTO CLICANDO NO BOTAO “INSERIR&quot;.&#xd;
-ATENÇAO: AS PALAVRAS NÃO INSERIDAS NÃO SERAO ADQUIRIDAS.</translation>
+        <source>WRITE IN THE TEXT BOXES ON THE RIGHT THE %s KEYWORDS REQUESTED AND INSERT THEM INTO THE TEXT BY CLICKING ON THE BUTTON &quot;INSERT&quot;.&#xd;
+ATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE ACQUIRED.</source>
+        <translation>ESCREVA NAS CAIXAS À DIREITA AS %s PALAVRAS-CHAVE SOLICITADAS E INSIRA-AS NO TEXTO CLICANDO NO BOTÃO &quot;INSERIR&quot;.&#xd;
+ATENÇÃO: AS PALAVRAS NÃO INSERIDAS NÃO SERÃO ADQUIRIDAS.</translation>
     </message>
     <message id="TxtTrue">
         <source>TRUE</source>
@@ -383,7 +383,7 @@ ATENÇAO: AS PALAVRAS NÃO INSERIDAS NÃO SERAO ADQUIRIDAS.</translation>
     </message>
     <message id="TxtKeyword">
         <source>Keyword</source>
-        <translation>Palavra-Chave</translation>
+        <translation>Palavra-chave</translation>
     </message>
     <message id="TxtInsert">
         <source>Insert</source>
@@ -391,44 +391,45 @@ ATENÇAO: AS PALAVRAS NÃO INSERIDAS NÃO SERAO ADQUIRIDAS.</translation>
     </message>
     <message id="TxtAnswer">
         <source>Answer</source>
-        <translation>Responde</translation>
+        <translation>Responder</translation>
     </message>
     <message id="TxtSending">
         <source>sending...</source>
         <translation>enviando...</translation>
     </message>
     <message id="TxtKeywordsNotInsertedAsk">
-        <source>WARNING! Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key). &#xd;
+        <source>WARNING! Some keywords have not been acquired (probably the &quot;Insert&quot; button was not pressed).&#xd;
 Choose &quot;OK&quot; to proceed anyway or &quot;Cancel&quot; to return to the question.</source>
-        <translation>ATENÇÃO! Algumas palavras-chave não foram adquiridas (provavelmente não pressionando a tecla &quot;Inserir&quot;).&#xd;
-Escolha &quot;OK&quot; para continuar em todo o caso ou &quot;Cancelar&quot; para retornar à pergunta.</translation>
+        <translation>ATENÇÃO! Algumas palavras-chave não foram adquiridas (provavelmente o botão &quot;Inserir&quot; não foi pressionado).&#xd;
+Escolha &quot;OK&quot; para continuar mesmo assim ou &quot;Cancelar&quot; para retornar à pergunta.</translation>
     </message>
     <message id="TxtKeywordsNotInsertedTimeUp">
-        <source>Some keywords have not been acquired (probably not pressing the &quot;Insert&quot; key).&#xd;
-Time for the current question is expired.</source>
-        <translation>Algumas palavras-chave não foram adquiridas (provavelmente não pressionando a tecla &quot;Inserir&quot;).&#xd;
+        <source>Some keywords have not been acquired (probably the &quot;Insert&quot; button was not pressed).&#xd;
+The time for the current question has expired.</source>
+        <translation>Algumas palavras-chave não foram adquiridas (provavelmente o botão &quot;Inserir&quot; não foi pressionado).&#xd;
 O tempo para a pergunta atual terminou.</translation>
     </message>
     <message id="TxtConfirmOrSkip">
         <source>Confirm your choice or skip the question.&#xd;
 To delete the choice, click on &quot;Cancel&quot;.</source>
-        <translation>Confirme as tuas escolhas ou salte as perguntas. Para anular a escolha selecione &quot;Anula&quot;.</translation>
+        <translation>Confirme sua escolha ou pule a pergunta.&#xd;
+Para apagar a escolha, clique em &quot;Cancelar&quot;.</translation>
     </message>
     <message id="TxtTimeExpiredConfirm">
         <source>Time expired. Confirm your choice or skip the question.</source>
-        <translation>Tempo terminado. Confirme a tua escolha ou salte a pergunta.</translation>
+        <translation>Tempo esgotado. Confirme sua escolha ou pule a pergunta.</translation>
     </message>
     <message id="TxtValidate">
         <source>Validate</source>
-        <translation>Confirma</translation>
+        <translation>Confirmar</translation>
     </message>
     <message id="TxtSkip">
         <source>Skip</source>
-        <translation>Salta</translation>
+        <translation>Pular</translation>
     </message>
     <message id="TxtCancel">
         <source>Cancel</source>
-        <translation>Anula</translation>
+        <translation>Cancelar</translation>
     </message>
     <message id="TxtClose">
         <source>Close</source>
@@ -436,7 +437,7 @@ To delete the choice, click on &quot;Cancel&quot;.</source>
     </message>
     <message id="TxtSend">
         <source>Send</source>
-        <translation>Envar;</translation>
+        <translation>Enviar</translation>
     </message>
     <message id="TxtOK">
         <source>OK</source>
@@ -444,51 +445,52 @@ To delete the choice, click on &quot;Cancel&quot;.</source>
     </message>
     <message id="TxtTestEndsIn">
         <source>THE TEST WILL END IN %s MINUTES.&#xd;
-At the end, the questions not treated will be considered &quot;skipped&quot;.</source>
-        <translation>O TESTE TERMINARÁ EM %s MINUTOS. No final, as questões não abordadas serão consideradas &quot;saltadas&quot;.</translation>
+At the end, the questions not yet dealt with will be considered &quot;skipped&quot;.</source>
+        <translation>A PROVA TERMINARÁ EM %s MINUTOS.&#xd;
+No final, as perguntas não abordadas serão consideradas &quot;puladas&quot;.</translation>
     </message>
     <message id="TxtUpdateIntro">
-        <source>The application will search for an updated version of Veltro Quizmark CLIENT on the author WEB site.&#xd;
-It is necessary an active internet connection.&#xd;
-If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected&#xd;
+        <source>The application will search for an updated version of Veltro Quizmark CLIENT on the author's WEB site.&#xd;
+An active Internet connection is necessary.&#xd;
+If this workstation is already connected to Veltro LAB / CLASS / TEACHER, it will be disconnected.&#xd;
 Do you want to proceed?</source>
-        <translation>O programa esta procurando uma versão atualizada do Veltro Quizmark CLIENT no site WEB do autor.&#xd;
-É necessário uma conexão internet ativa.&#xd;
-Se estiver conectada, esta estação de trabalho será desconectada do server&#xd;
+        <translation>O programa procurará uma versão atualizada do Veltro Quizmark CLIENT no site WEB do autor.&#xd;
+É necessária uma conexão ativa com a Internet.&#xd;
+Se estiver conectada, esta estação de trabalho será desconectada do server.&#xd;
 Deseja continuar?</translation>
     </message>
     <message id="TxtUpdateNone">
         <source>The version of Veltro Quizmark CLIENT currently installed (%s) is the latest released by the author.&#xd;
 No update is currently available.</source>
-        <translation>A versão Veltro Quizmark CLIENT atualmente instalada (%s)é a mais recente criada pelo autor.&#xd;
-Nenhuma atualização disponível no momento. </translation>
+        <translation>A versão do Veltro Quizmark CLIENT atualmente instalada (%s) é a mais recente lançada pelo autor.&#xd;
+Nenhuma atualização disponível no momento.</translation>
     </message>
     <message id="TxtUpdateAvailable">
         <source>The version of Veltro Quizmark CLIENT currently installed (%s) will be updated to the latest one released by the author (%s).&#xd;
-The procedure could last few minutes.&#xd;
-To proceed click on  &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</source>
-        <translation>a versão de Veltro Quizmark CLIENT atualmente instalada (%s) será atualizada com a versão mais recente criada pelo autor (%s).&#xd;
+The procedure could take a few minutes.&#xd;
+To proceed click on &quot;OK&quot;, to interrupt click on &quot;Cancel&quot;.</source>
+        <translation>A versão do Veltro Quizmark CLIENT atualmente instalada (%s) será atualizada para a versão mais recente lançada pelo autor (%s).&#xd;
 Este procedimento pode durar alguns minutos.&#xd;
-Para continuar clique em “OK”, para interromper “Anula”.</translation>
+Para continuar clique em “OK”, para interromper clique em “Cancelar”.</translation>
     </message>
     <message id="TxtUpdateError">
         <source>There were some problems in the update process.&#xd;
 The error message is: &#xd;
 %s</source>
-        <translation>Foram relevados alguns problemas com o procedimento de  atualização.&#xd;
+        <translation>Foram detectados alguns problemas no procedimento de atualização.&#xd;
 A mensagem de erro é: &#xd;
 %s</translation>
     </message>
     <message id="TxtUpdateNotWhileConnected">
-        <source>The update procedure is not allowed while connecting to the teacher´s server.</source>
+        <source>The update procedure is not allowed while connected to the teacher's server.</source>
         <translation>O procedimento de atualização não é permitido durante a conexão com o server do professor.</translation>
     </message>
     <message id="TxtUpdateInfoUnreadable">
-        <source>The information of the updated version of Veltro Quizmark CLIENT are not readable.&#xd;
-It could be a connection issue with the author WEB site.&#xd;
+        <source>The information about the updated version of Veltro Quizmark CLIENT is not readable.&#xd;
+It could be a connection issue with the author's WEB site.&#xd;
 Retry the update procedure later.</source>
-        <translation>As informações relativas a versão atualizada de Veltro LAB / CLASS / TEACHER não são legíveis.&#xd;
-Pode ter sido verificado um problemas de conexão ao site WEV do autor.&#xd;
+        <translation>As informações relativas à versão atualizada do Veltro Quizmark CLIENT não são legíveis.&#xd;
+Pode ter ocorrido um problema de conexão com o site WEB do autor.&#xd;
 Tente novamente o procedimento de atualização mais tarde.</translation>
     </message>
     <message id="TxtAccessibleTools">

@@ -201,9 +201,8 @@ private Q_SLOTS:
         QCOMPARE(Client().ServerIP, QStringLiteral("127.0.0.1"));
         QCOMPARE(Client().ServerPort, QString::fromLatin1(port));
         QCOMPARE(Client().RemoteMode, quint8(1));
-        QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId +
-                                                  QStringLiteral(" on connection to 127.0.0.1:") +
-                                                  QString::fromLatin1(port));
+        QCOMPARE(ui.LabelFixWaitConn->text(),
+                 Client().ClientId + QStringLiteral(" connecting to 127.0.0.1:") + QString::fromLatin1(port));
         QVERIFY(ui.PanelWelcome->isVisible());
         QVERIFY(!ui.ButtonQRScan->isEnabled()); // remote mode
         QCOMPARE(Client().TeacherName, name);

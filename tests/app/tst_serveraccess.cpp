@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(Client().ServerIP, connectsTo);
         QCOMPARE(Client().ServerPort, QStringLiteral("6573"));
         QCOMPARE(ReadFirstLine(Client().NetLocalFilePath), connectsTo); // what was typed is kept
-        QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId + QStringLiteral(" on connection to ") +
+        QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId + QStringLiteral(" connecting to ") +
                                                   connectsTo + QStringLiteral(":6573"));
         QCOMPARE(ui.LabelFixInfo->text(), TxtWaitConnection); // not yet connected
         QVERIFY(!ui.AniIndicatorWaitUpd->isHidden());

@@ -27,9 +27,9 @@ QStringList textsIn(quint8 language)
 }
 
 const QString closeNotAllowedEnglish = QStringLiteral(
-    "To exit the application it is necessary to finish the Test or to enable the closure from server.");
+    "To exit the application it is necessary to finish the Test or to enable the closure from the server.");
 const QString closeNotAllowedItalian = QStringLiteral(
-    "Per chiudere il programma è necessario completare il Test oppure abilitare l´arresto da server.");
+    "Per chiudere il programma è necessario completare il Test oppure abilitare l'arresto da server.");
 
 } // namespace
 
@@ -41,7 +41,11 @@ private Q_SLOTS:
     void everyTextResolves_data();
     void everyTextResolves();
     void lineBreaksAreCrLf();
-    void placeholderCountsAgree();
+    void placeholdersAndLineBreaksAgree();
+    void quotedCaptionsMatch_data();
+    void quotedCaptionsMatch();
+    void productNamesExact();
+    void noStrayMarks();
     void exactTexts_data();
     void exactTexts();
     void ownPortugueseTexts();
@@ -86,16 +90,115 @@ void TestTexts::lineBreaksAreCrLf()
     }
 }
 
-void TestTexts::placeholderCountsAgree()
+// A translation that loses a placeholder shows a message without its value (or with a stray "%s"); one
+// that loses a line break runs two sentences into one. Only the welcome line and the single-choice
+// instruction are broken where each language's wording suits their label.
+void TestTexts::placeholdersAndLineBreaksAgree()
 {
+    const QSet<QByteArray> laidOutPerLanguage{"TxtWaitConnection", "TxtConnectedStart",
+                                              "TxtInstrSingleChoice"};
     const QStringList english = textsIn(LanguageEnglish);
-    const QStringList italian = textsIn(LanguageItalian);
-    const QStringList portuguese = textsIn(LanguagePortuguese);
-    const QLatin1String placeholder("%s");
-    for (qsizetype i = 0; i < english.size(); ++i) {
-        const char *id = AllTexts()[i].id;
-        QVERIFY2(italian[i].count(placeholder) == english[i].count(placeholder), id);
-        QVERIFY2(portuguese[i].count(placeholder) == english[i].count(placeholder), id);
+    for (const quint8 language : {LanguageItalian, LanguagePortuguese}) {
+        const QStringList translated = textsIn(language);
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const QByteArray id = AllTexts()[i].id;
+            const QByteArray where = id + " in language " + QByteArray::number(language);
+            QVERIFY2(translated[i].count(QLatin1String("%s")) == english[i].count(QLatin1String("%s")),
+                     where);
+            if (!laidOutPerLanguage.contains(id))
+                QVERIFY2(translated[i].count(QLatin1String("\r\n")) ==
+                             english[i].count(QLatin1String("\r\n")),
+                         where);
+        }
+    }
+}
+
+void TestTexts::quotedCaptionsMatch_data()
+{
+    // A caption is a text ID, or the English name of a standard button of Qt's message boxes.
+    QTest::addColumn<QByteArray>("id");
+    QTest::addColumn<QByteArray>("caption");
+    QTest::addColumn<bool>("capitals"); // the text is all in capitals, the caption with it
+    QTest::addColumn<bool>("quoted");
+    QTest::newRow("waiting: TEST request")
+        << QByteArray("TxtWaitConnection") << QByteArray("TxtTestRequest") << false << true;
+    QTest::newRow("connected: TEST request")
+        << QByteArray("TxtConnectedStart") << QByteArray("TxtTestRequest") << false << true;
+    QTest::newRow("done: Recover Test")
+        << QByteArray("TxtTestAlreadyDone") << QByteArray("TxtRecoverTest") << false << true;
+    QTest::newRow("confirm panel: Cancel")
+        << QByteArray("TxtConfirmOrSkip") << QByteArray("TxtCancel") << false << true;
+    QTest::newRow("bad address: Tools")
+        << QByteArray("TxtIPInvalidOrUnchanged") << QByteArray("TxtAccessibleTools") << false << true;
+    QTest::newRow("keywords left: Insert")
+        << QByteArray("TxtKeywordsNotInsertedAsk") << QByteArray("TxtInsert") << false << true;
+    QTest::newRow("keywords left: message box OK")
+        << QByteArray("TxtKeywordsNotInsertedAsk") << QByteArray("OK") << false << true;
+    QTest::newRow("keywords left: message box Cancel")
+        << QByteArray("TxtKeywordsNotInsertedAsk") << QByteArray("Cancel") << false << true;
+    QTest::newRow("time up: Insert") << QByteArray("TxtKeywordsNotInsertedTimeUp") << QByteArray("TxtInsert")
+                                     << false << true;
+    QTest::newRow("completion: INSERT")
+        << QByteArray("TxtInstrCompletion") << QByteArray("TxtInsert") << true << true;
+    QTest::newRow("unreadable answers: message box OK")
+        << QByteArray("TxtRecoverAnswersUnreadable") << QByteArray("OK") << false << true;
+    QTest::newRow("update: message box Cancel")
+        << QByteArray("TxtUpdateAvailable") << QByteArray("Cancel") << false << true;
+    QTest::newRow("local access: EXAMPLE TEST")
+        << QByteArray("TxtLocalInstructions") << QByteArray("TxtExampleTest") << true << false;
+}
+
+// A text that sends the student to a button names it as the button reads, in every language.
+void TestTexts::quotedCaptionsMatch()
+{
+    QFETCH(QByteArray, id);
+    QFETCH(QByteArray, caption);
+    QFETCH(bool, capitals);
+    QFETCH(bool, quoted);
+    for (const quint8 language : {LanguageEnglish, LanguageItalian, LanguagePortuguese}) {
+        QVERIFY(SetLanguageTexts(language));
+        QString shown = caption.startsWith("Txt")
+                            ? textOf(caption.constData())
+                            : QCoreApplication::translate("QPlatformTheme", caption.constData());
+        if (capitals)
+            shown = shown.toUpper();
+        const QString text = textOf(id.constData());
+        const bool named = quoted ? text.contains(u'"' + shown + u'"') || text.contains(u'“' + shown + u'”')
+                                  : text.contains(shown);
+        QVERIFY2(
+            named,
+            qPrintable(QStringLiteral("%1 does not name %2 in: %3").arg(QLatin1String(id), shown, text)));
+    }
+}
+
+// The system's products are named alike in every language.
+void TestTexts::productNamesExact()
+{
+    const QStringList names{QStringLiteral("Veltro Quizmark CLIENT"),
+                            QStringLiteral("Veltro LAB / CLASS / TEACHER")};
+    for (const quint8 language : {LanguageEnglish, LanguageItalian, LanguagePortuguese}) {
+        const QStringList texts = textsIn(language);
+        for (const QString &text : texts) {
+            for (qsizetype at = text.indexOf(QLatin1String("Veltro")); at >= 0;
+                 at = text.indexOf(QLatin1String("Veltro"), at + 1)) {
+                const QStringView from = QStringView(text).mid(at);
+                const bool known = std::any_of(names.begin(), names.end(),
+                                               [from](const QString &name) { return from.startsWith(name); });
+                QVERIFY2(known, qPrintable(text));
+            }
+        }
+    }
+}
+
+// An acute accent or a backquote typed for an apostrophe, or a doubled space, show on screen as such.
+void TestTexts::noStrayMarks()
+{
+    for (const quint8 language : {LanguageEnglish, LanguageItalian, LanguagePortuguese}) {
+        const QStringList texts = textsIn(language);
+        for (const QString &text : texts) {
+            QVERIFY2(!text.contains(u'´') && !text.contains(u'`'), qPrintable(text));
+            QVERIFY2(!text.contains(QLatin1String("  ")), qPrintable(text));
+        }
     }
 }
 
@@ -115,31 +218,49 @@ void TestTexts::exactTexts_data()
     QTest::newRow("quotes and CR LF")
         << quint8(LanguageEnglish) << QByteArray("TxtInstrCompletion")
         << QStringLiteral(
-               "WRITE IN THE RIGHT TEXT BOX THE %s KEYWORDS REQUESTED AND INSERT THEM INSIDE THE TEXT "
-               "CLICKING ON THE BUTTON \"INSERT\".\r\nATTENTION: THE KEYWORDS NOT INSERTED WILL NOT BE "
-               "AQUIRED.");
+               "WRITE IN THE TEXT BOXES ON THE RIGHT THE %s KEYWORDS REQUESTED AND INSERT THEM INTO THE "
+               "TEXT BY CLICKING ON THE BUTTON \"INSERT\".\r\nATTENTION: THE KEYWORDS NOT INSERTED WILL "
+               "NOT BE ACQUIRED.");
+    QTest::newRow("apostrophe, English")
+        << quint8(LanguageEnglish) << QByteArray("TxtTestCodeFormat")
+        << QStringLiteral(
+               "The Test's code must be composed of 8 hexadecimal characters (digits and letters from A "
+               "to F).");
+    QTest::newRow("teacher list item, English")
+        << quint8(LanguageEnglish) << QByteArray("TxtChooseTeacherItem")
+        << QStringLiteral("- choose your teacher -");
+    QTest::newRow("apostrophe in capitals, Italian")
+        << quint8(LanguageItalian) << QByteArray("TxtInstrTrueFalse")
+        << QStringLiteral("STABILISCI SE L'AFFERMAZIONE È VERA O FALSA.%s");
+    QTest::newRow("agreement, Italian")
+        << quint8(LanguageItalian) << QByteArray("TxtTimeExpiredConfirm")
+        << QStringLiteral("Tempo esaurito. Conferma la tua scelta o salta la domanda.");
+    QTest::newRow("accents in capitals, Portuguese")
+        << quint8(LanguagePortuguese) << QByteArray("TxtInstrMultipleChoice")
+        << QStringLiteral("SELECIONE, DE ACORDO COM O REQUERIDO, UM NÚMERO DE RESPOSTAS ENTRE\r\n0 E %s.");
+    QTest::newRow("short enough for its label, Portuguese")
+        << quint8(LanguagePortuguese) << QByteArray("TxtChooseTeacher")
+        << QStringLiteral("Escolha um professor ou digite um código.");
     QTest::newRow("typographic quotes")
         << quint8(LanguagePortuguese) << QByteArray("TxtIPInvalidOrUnchanged")
         << QStringLiteral(
-               "O endereço IP não é correto ou não foi modificado.\r\nClique no ícone “Ferramentas” "
-               "para executar novamente o inserção.");
+               "O endereço IP não está correto ou não foi modificado.\r\nClique no ícone “Ferramentas” "
+               "para executar novamente a inserção.");
     QTest::newRow("two CR LF and a placeholder")
         << quint8(LanguageItalian) << QByteArray("TxtTestFileMissing")
         << QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato.");
     QTest::newRow("same text in every language")
         << quint8(LanguagePortuguese) << QByteArray("TxtTestFileMissing")
         << QStringLiteral("File Elenco\r\n%s\r\nnon trovato o con formato errato.");
-    QTest::newRow("trailing space") << quint8(LanguagePortuguese) << QByteArray("TxtNamePromptTitle")
-                                    << QStringLiteral("Inserir o nome e sobrenome ");
-    QTest::newRow("double space") << quint8(LanguageEnglish) << QByteArray("TxtVersionPrefix")
-                                  << QStringLiteral("ver.  ");
-    QTest::newRow("CR LF before a placeholder")
+    QTest::newRow("trailing space") << quint8(LanguagePortuguese) << QByteArray("TxtNamePromptLabel")
+                                    << QStringLiteral("Sobrenome e Nome: ");
+    QTest::newRow("space before CR LF and a placeholder")
         << quint8(LanguagePortuguese) << QByteArray("TxtUpdateError")
         << QStringLiteral(
-               "Foram relevados alguns problemas com o procedimento de  atualização.\r\nA mensagem de "
-               "erro é: \r\n%s");
-    QTest::newRow("kept as it reads")
-        << quint8(LanguagePortuguese) << QByteArray("TxtSend") << QStringLiteral("Envar;");
+               "Foram detectados alguns problemas no procedimento de atualização.\r\nA mensagem de erro "
+               "é: \r\n%s");
+    QTest::newRow("button caption") << quint8(LanguagePortuguese) << QByteArray("TxtSend")
+                                    << QStringLiteral("Enviar");
 }
 
 void TestTexts::exactTexts()
@@ -225,7 +346,7 @@ void TestTexts::indexedTables()
     QVERIFY(InstructionText(2).startsWith(QLatin1String("DETERMINE IF THE STATEMENT")));
     QVERIFY(InstructionText(3).startsWith(QLatin1String("DRAG THE ITEMS, ORDERING")));
     QVERIFY(InstructionText(4).startsWith(QLatin1String("DRAG THE ITEMS IN THE RIGHT COLUMN")));
-    QVERIFY(InstructionText(5).startsWith(QLatin1String("WRITE IN THE RIGHT TEXT BOX")));
+    QVERIFY(InstructionText(5).startsWith(QLatin1String("WRITE IN THE TEXT BOXES ON THE RIGHT")));
     QVERIFY(InstructionText(-1).isEmpty());
     QVERIFY(InstructionText(6).isEmpty());
     QVERIFY(ConnectionText(false).startsWith(QLatin1String("To start, wait for the connection")));
@@ -290,8 +411,8 @@ void TestTexts::controlTablesFollowLanguage()
     QCOMPARE(captionOf("ButtonProva"), QStringLiteral("TEST di esempio"));
     QCOMPARE(KeywordCaption(3), QStringLiteral("Parola chiave 3"));
     QVERIFY(SetLanguageTexts(LanguagePortuguese));
-    QCOMPARE(captionOf("ButtonProva"), QStringLiteral("PROVA de examplo"));
-    QCOMPARE(KeywordCaption(5), QStringLiteral("Palavra-Chave 5"));
+    QCOMPARE(captionOf("ButtonProva"), QStringLiteral("PROVA de exemplo"));
+    QCOMPARE(KeywordCaption(5), QStringLiteral("Palavra-chave 5"));
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
