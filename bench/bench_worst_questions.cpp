@@ -9,6 +9,7 @@
 #include "BenchWindow.h"
 #include "RatioMain.h"
 #include "WorstTest.h"
+#include "run/SimRunTimers.h"
 #include "shell/ClientState.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ struct Window : BenchWindow {
     {
         worst::loadWorstTest(CurrentTest().Model);
         Client().NoServerSession = 1;
+        form->useRunTimers(std::make_unique<SimRunTimers>()); // the run's timers stay still
         form->StartRun(1, false);
         QApplication::processEvents();
     }
@@ -33,8 +35,6 @@ struct Window : BenchWindow {
         form->SelectQuestion(slot);
         QCoreApplication::sendPostedEvents();
         form->repaint();
-        form->TimerDomanda.stop();
-        form->TimerRispondi.stop();
     }
 };
 
