@@ -20,6 +20,7 @@
 #include "markup/FormulaPictures.h"
 #include "markup/RichText.h"
 #include "quiz/TestState.h"
+#include "run/SimRunTimers.h"
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
 
@@ -75,6 +76,7 @@ struct Window : BenchWindow {
     {
         loadQuestions();
         Client().NoServerSession = 1;
+        form->useRunTimers(std::make_unique<SimRunTimers>()); // the run's timers stay still
         form->StartRun(1, false);
         QApplication::processEvents();
         // Painting is left out, as the reference draws nothing either.
@@ -99,8 +101,6 @@ void show(Window &w, int slot)
     // All of them, as the event loop does: sending only some leaves the rest of Qt's queue in place,
     // and the queue then grows with every showing.
     QCoreApplication::sendPostedEvents();
-    w.form->TimerDomanda.stop();
-    w.form->TimerRispondi.stop();
 }
 
 void ShowQuestion(benchmark::State &state)

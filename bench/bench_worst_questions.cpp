@@ -8,6 +8,7 @@
 // absolute times are to stay under a second.
 #include "BenchWindow.h"
 #include "RatioMain.h"
+#include "run/SimRunTimers.h"
 #include "shell/ClientState.h"
 #include "support/WorstTest.h"
 
@@ -23,6 +24,7 @@ struct Window : BenchWindow {
     {
         worst::loadWorstTest(CurrentTest().Model);
         Client().NoServerSession = 1;
+        form->useRunTimers(std::make_unique<SimRunTimers>()); // the run's timers stay still
         form->StartRun(1, false);
         QApplication::processEvents();
     }
@@ -33,8 +35,6 @@ struct Window : BenchWindow {
         form->SelectQuestion(slot);
         QCoreApplication::sendPostedEvents();
         form->repaint();
-        form->TimerDomanda.stop();
-        form->TimerRispondi.stop();
     }
 };
 

@@ -13,6 +13,11 @@ int NextOpenSlot(const QuestionStates &states, int questionCount)
     return 0;
 }
 
+int StartSlot(const QuestionStates &states, int questionCount, int startSlot)
+{
+    return startSlot >= 1 && startSlot <= questionCount ? startSlot : NextOpenSlot(states, questionCount);
+}
+
 int ClosedQuestionCount(const QuestionStates &states, int questionCount)
 {
     const int n = std::clamp(questionCount, 0, int(states.size()) - 1);

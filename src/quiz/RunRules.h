@@ -10,6 +10,10 @@
 // The lowest-numbered slot not yet closed; 0 when every question is closed.
 int NextOpenSlot(const QuestionStates &states, int questionCount);
 
+// Where a run asked to start at startSlot starts: there when it is a slot of the Test, else at the
+// lowest open question; 0 when none is open.
+int StartSlot(const QuestionStates &states, int questionCount, int startSlot);
+
 // The closed questions among slots 1 … questionCount.
 int ClosedQuestionCount(const QuestionStates &states, int questionCount);
 

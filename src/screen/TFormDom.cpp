@@ -33,11 +33,7 @@ void TFormDom::FormCreate()
     setWindowTitle(c.AppTitle);
     ui->PageControlDomande->hide();
 
-    TimerDomanda.setInterval(1000);
-    TimerDomanda.setTimerType(Qt::PreciseTimer); // the run's clock: a second each second
-    TimerAlive.setInterval(5000);
-    TimerRispondi.setInterval(2000);
-    TimerSalvaTemp.setInterval(30000);
+    useRunTimers(std::make_unique<QtRunTimers>());
     m_aheadTimer.setSingleShot(true);
     m_aheadTimer.setInterval(100); // time for the question shown to be painted first
 
@@ -128,9 +124,6 @@ void TFormDom::connectApplicationEvents()
 
 void TFormDom::connectTestScreen()
 {
-    connect(&TimerDomanda, &QTimer::timeout, this, &TFormDom::TimerDomandaTimer);
-    connect(&TimerRispondi, &QTimer::timeout, this, &TFormDom::TimerRispondiTimer);
-    connect(&TimerSalvaTemp, &QTimer::timeout, this, &TFormDom::TimerSalvaTempTimer);
     connect(&m_aheadTimer, &QTimer::timeout, this, &TFormDom::layOutNextQuestionAhead);
     connect(&m_prepared, &PreparedPictures::finished, this, &TFormDom::layOutNextQuestionAhead);
     connect(ui->ButtonProva, &QAbstractButton::clicked, this, &TFormDom::ButtonProvaClick);

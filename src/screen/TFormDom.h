@@ -9,7 +9,8 @@
 //   TFormDomServer.cpp  the server link's results: connection status, notices, DoDialogAction
 //   TFormDomRemote.cpp  the remote lookup's answer: its message, or the teacher's server
 //   TFormDomQR.cpp      the server address read from a QR code with the camera
-//   TFormDomRun.cpp     a running Test: start, next question, timers, end; the example Test
+//   TFormDomRun.cpp     a running Test as its TestRun reports it: start, next question, time, end;
+//                       the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
 //   TFormDomNotices.cpp   confirm/skip, last-minute warning, sending and result panels
@@ -23,6 +24,7 @@
 #include "qr/FrameSource.h"
 #include "qr/QrScanner.h"
 #include "run/ClassroomState.h"
+#include "run/TestRun.h"
 #include "shell/Dialogs.h"
 #include "shell/TeacherProfiles.h"
 #include "update/UpdateCheck.h"
@@ -130,9 +132,11 @@ public:
     void Inizializza(int startSlot);
     void ShowDomanda();
     void ProssimaDom(quint8 outcome);
-    void TimerDomandaTimer();
     void TimerRispondiTimer();
-    void TimerSalvaTempTimer();
+    // The rules of the run the window shows, and the timers it counts on: tests replace them before
+    // a run starts (simulated time, shorter intervals).
+    const TestRun &run() const { return *m_run; }
+    void useRunTimers(std::unique_ptr<RunTimers> timers);
     // The student chose another open question in the strip.
     void SelectQuestion(int slot);
 
@@ -183,11 +187,6 @@ public:
     // Test ends at once and its answers are delivered.
     void RestartAccepted();
 
-    QTimer TimerDomanda;
-    QTimer TimerRispondi;
-    QTimer TimerSalvaTemp;
-    QTimer TimerAlive;
-
     // The Test screen's controls by position (position k at [k - 1]).
     std::array<HtmlText *, 5> ChoiceTextControls{};
     std::array<QScrollArea *, 5> ChoicePanels{};
@@ -212,6 +211,9 @@ Q_SIGNALS:
     // A recovered Test resumes: the server link tells the server (opRestartTest) with the share of the
     // Test's questions already closed, in percent, and once it is done calls RestartAccepted.
     void testRestartRequested(int percent);
+    // A Test from a server runs (or has ended, its answers not yet taken): the server hears the
+    // workstation is alive.
+    void keepAliveRequested();
     // The server link's work, asked for by the access and welcome screens: connect to ServerIP and
     // ServerPort; look up the server of a teacher's code; request the Test for StudentName; ask the
     // server to allow clearing the workstation's files.
@@ -274,10 +276,12 @@ private:
     void startLastMinuteLook();
     void placePicturePanel();
     void relayoutQuestion();
+    void makeRun();
+    void showNextQuestion(int slot);
+    void showClosedQuestion(int slot, int outcome);
+    void showLastMinute();
     void endTest();
-    void closeTest();
-    bool saveAnswers();
-    void showSaveFailure(std::function<void()> then);
+    void showSaveFailure();
     void loadChoices(int q, bool single);
     void loadTrueFalse(int q);
     void loadSequence(int q, bool matching);
@@ -300,25 +304,17 @@ private:
     void showQuestion(const QuestionSlot &slot);
     void showUnknownType();
 
-    // A question as it stood when a message about it was opened.
-    struct QuestionTicket {
-        int slot = 0;
-        quint32 showing = 0;
-        bool expired = false;
-    };
     // Whether a slot 1 … QuestionCount is on screen in a run not yet over.
-    bool questionOnScreen() const;
-    QuestionTicket questionTicket() const;
-    // The same showing of the ticket's question is still on screen, open, the run not over, and its
-    // time not run out since the ticket was taken.
-    bool stillOn(const QuestionTicket &ticket) const;
+    bool questionOnScreen() const { return m_run->questionOpen(); }
     // A message about the question on screen, with the strip locked while it is up; then runs with the
-    // button pressed only while stillOn holds (timers go on under the message).
+    // button pressed only while the same showing of the question is still open (timers go on under
+    // the message).
     void askAboutQuestion(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
                           Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then);
-    // A message with the strip locked while it is up; then runs once it is closed.
+    // A message with the strip locked while it is up; then runs once it is closed, told whether the
+    // question it was about is still open.
     void showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
-                            Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then);
+                            Dialogs::Button defaultButton, std::function<void(Dialogs::Button, bool)> then);
     QString prepare(const QString &text);
     // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
     void layOutNextQuestionAhead();
@@ -339,9 +335,8 @@ private:
     QuestionStrip *m_strip = nullptr;
     QWidget *m_unknownTypePage = nullptr; // a question of a type this client does not know
     QLabel *m_unknownTypeNumber = nullptr;
-    quint32 m_showing = 0;  // counts the showings of questions, so a message knows its own
-    bool m_runOver = false; // the Test was scored: nothing on it can change any more
-    int m_openMessages = 0; // messages about the question on screen not yet answered
+    std::unique_ptr<RunTimers> m_runTimers; // made before m_run, which holds its timers
+    std::unique_ptr<TestRun> m_run;
     HoverZoom *m_zoom = nullptr;
     std::vector<std::pair<QWidget *, std::function<void()>>> m_clickable;
     UpdateSettings m_updateSettings = BuildUpdateSettings();

@@ -296,11 +296,6 @@ bool TFormDom::SalvaScelte(int slotNumber)
 
 void TFormDom::BitBtnRispondiClick()
 {
-    if (!questionOnScreen())
-        return;
-    ClientState &c = Client();
-    const TestState &s = CurrentTest();
-    const QuestionState &entry = s.States[c.CurrentQuestion];
-    c.CurrentExpired = s.Model.Effective.TimeLimited && entry.ElapsedMs > entry.LimitMs ? 1 : 0;
-    ShowConfermaSalta();
+    if (m_run->answerPressed())
+        ShowConfermaSalta();
 }

@@ -60,20 +60,17 @@ void TFormDom::HideConfermaSalta()
 
 void TFormDom::ButtonConfermaSaltaClick(int tag)
 {
+    const bool missing = tag == 0 && SalvaScelte(Client().CurrentQuestion);
+    const TestRun::PanelStep step = m_run->panelAnswered(tag, missing);
+    if (step == TestRun::PanelStep::StaysOpen)
+        return;
     HideConfermaSalta();
-    if (tag == -1 || !questionOnScreen())
-        return;
-    if (tag == 1) {
-        ProssimaDom(0);
-        return;
-    }
-    const bool missing = SalvaScelte(Client().CurrentQuestion);
-    if (!missing) {
-        ProssimaDom(1);
-    } else if (Client().CurrentExpired) {
+    if (step == TestRun::PanelStep::Confirm || step == TestRun::PanelStep::Skip) {
+        ProssimaDom(step == TestRun::PanelStep::Confirm ? 1 : 0);
+    } else if (step == TestRun::PanelStep::TellTimeUp) {
         askAboutQuestion(Dialogs::Kind::Warning, TxtKeywordsNotInsertedTimeUp, Dialogs::Ok, Dialogs::Ok,
                          [this](Dialogs::Button) { ProssimaDom(1); });
-    } else {
+    } else if (step == TestRun::PanelStep::AskMissingKeywords) {
         askAboutQuestion(Dialogs::Kind::Warning, TxtKeywordsNotInsertedAsk, Dialogs::Ok | Dialogs::Cancel,
                          Dialogs::Cancel, [this](Dialogs::Button pressed) {
                              if (pressed == Dialogs::Ok)

@@ -158,7 +158,6 @@ void TFormDom::CaricaDomanda()
 {
     ClientState &c = Client();
     TestState &s = CurrentTest();
-    ++m_showing;
     m_formulas.clear();
     c.FormulaPictureCount = 0;
     m_zoom->reset(); // enlarged boxes go back before the new question lays them out
@@ -172,14 +171,8 @@ void TFormDom::CaricaDomanda()
     else
         showUnknownType();
 
-    ui->BitBtnRispondi->setEnabled(false);
-    TimerRispondi.start();
-    // The clock runs on from question to question: restarting it would drop the second under way.
-    if (!s.Model.Effective.TimeLimited)
-        TimerDomanda.stop();
-    else if (!TimerDomanda.isActive())
-        TimerDomanda.start();
-    if (m_prepared.isFinished()) // else the next question is laid out ahead when the pictures are
+    ui->BitBtnRispondi->setEnabled(false); // until the run's delay is over
+    if (m_prepared.isFinished())           // else the next question is laid out ahead when the pictures are
         m_aheadTimer.start();
 }
 

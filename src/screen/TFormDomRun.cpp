@@ -2,10 +2,10 @@
 
 #include "screen/TFormDomControls.h"
 
-#include "quiz/AnswerFiles.h"
 #include "quiz/RunRules.h"
 #include "quiz/TestLoader.h"
 #include "quiz/TestState.h"
+#include "run/RunSaving.h"
 #include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
@@ -49,24 +49,10 @@ void TFormDom::StartRun(int startSlot, bool withServer)
                        static_cast<QWidget *>(ui->TMSFMXLEDBarTempo)})
         w->setVisible(m.Effective.TimeLimited);
     ui->LabelFissoTempo->setText(TimeLeftText(m.Effective.WholeTestTiming));
-    Client().CurrentQuestion = quint8(startSlot);
     Inizializza(startSlot);
-    updateStripAccess();
     ShowDomanda();
-    if (withServer) {
-        TimerSalvaTemp.start();
-        TimerAlive.start();
-    }
-    if (Client().CurrentQuestion != 0)
-        return;
-    // No question open (a Test without questions): the Test ends as it starts, and with a server its
-    // empty answers are delivered like any others.
-    Client().TestClosed = 1;
-    if (!saveAnswers()) {
-        showSaveFailure({});
-        return;
-    }
-    closeTest();
+    m_run->start(startSlot, withServer);
+    updateStripAccess();
 }
 
 void TFormDom::Inizializza(int startSlot)
@@ -91,26 +77,15 @@ void TFormDom::Inizializza(int startSlot)
     ui->LabelMateria->setText(TxtTestOf + s.Model.Header.TestSubject);
 
     const int n = s.Model.Counts.QuestionCount;
-    c.ClosedCount = quint8(ClosedQuestionCount(s.States, n));
     m_strip->reset(n);
     for (int i = 1; i <= n; ++i)
         if (s.States[i].Closed)
             m_strip->setLook(i, ClosedLook(s.States[i].Outcome));
     ui->PanelIMG->setEnabled(true);
     ui->BitBtnRispondi->setEnabled(false); // until a question shows
-    c.TestClosed = 0;
-    m_runOver = false;
-    m_openMessages = 0;
-    // A start slot outside the Test gives way to the lowest open question; 0 when none is open.
-    const int first = startSlot >= 1 && startSlot <= n ? startSlot : NextOpenSlot(s.States, n);
-    c.CurrentQuestion = quint8(first);
-    if (first == 0)
-        return;
     // The preparation starts before the first question shows, and goes on while the student reads it.
-    prepareFormulaPictures(first);
-    c.GridSelecting = 1;
-    m_strip->selectByProgram(first);
-    c.GridSelecting = 0;
+    if (const int first = StartSlot(s.States, n, startSlot))
+        prepareFormulaPictures(first);
 }
 
 void TFormDom::ShowDomanda()
@@ -127,124 +102,78 @@ void TFormDom::SelectQuestion(int slot)
         SalvaScelte(c.CurrentQuestion);
     if (c.CurrentQuestion > 0 && !states[c.CurrentQuestion].Closed)
         m_strip->setLook(c.CurrentQuestion, QuestionStrip::Look::Open);
-    c.CurrentQuestion = quint8(slot);
     m_strip->setLook(slot, QuestionStrip::Look::Current);
+    m_run->enter(slot);
     CaricaDomanda();
+}
+
+// The run's next question is chosen in the strip by the program, which shows it.
+void TFormDom::showNextQuestion(int slot)
+{
+    ClientState &c = Client();
+    c.GridSelecting = 1;
+    m_strip->selectByProgram(slot);
+    c.GridSelecting = 0;
+}
+
+void TFormDom::showClosedQuestion(int slot, int outcome)
+{
+    m_strip->setLook(slot, ClosedLook(quint8(outcome)));
 }
 
 void TFormDom::ProssimaDom(quint8 outcome)
 {
-    if (!questionOnScreen())
-        return;
-    ClientState &c = Client();
-    TestState &s = CurrentTest();
-    const int n = s.Model.Counts.QuestionCount;
-    s.States[c.CurrentQuestion].Outcome = outcome;
-    s.States[c.CurrentQuestion].Closed = 1;
-    // Counted from the records: closing again after a failed save counts the question once.
-    c.ClosedCount = quint8(ClosedQuestionCount(s.States, n));
-    m_strip->setLook(c.CurrentQuestion, ClosedLook(outcome));
-    const int next = NextOpenSlot(s.States, n);
-    c.TestClosed = next == 0 ? 1 : 0;
-    if (!saveAnswers()) {
-        showSaveFailure({});
-        return;
-    }
-    // The figure taken after the count, once the closing is saved: the last question reports 100.
-    if (!c.NoServerSession)
-        Q_EMIT progressReportRequested(ProgressPercent(c.ClosedCount, n));
-    if (next != 0) {
-        c.GridSelecting = 1;
-        m_strip->selectByProgram(next);
-        c.GridSelecting = 0;
-        return;
-    }
-    closeTest();
+    m_run->close(outcome);
 }
 
-// Every question is closed and saved.
-void TFormDom::closeTest()
+void TFormDom::useRunTimers(std::unique_ptr<RunTimers> timers)
 {
-    TimerDomanda.stop();
-    TimerSalvaTemp.stop();
-    endTest();
+    m_run.reset();
+    m_runTimers = std::move(timers);
+    makeRun();
 }
 
-// The Test is over: scored and shown here; with a server the answers go on to it, once.
+void TFormDom::makeRun()
+{
+    m_run =
+        std::make_unique<TestRun>(Client(), CurrentTest(), *m_runTimers, FileSaving(Client(), CurrentTest()));
+    TestRun *r = m_run.get();
+    connect(r, &TestRun::questionDue, this, &TFormDom::showNextQuestion);
+    connect(r, &TestRun::questionClosed, this, &TFormDom::showClosedQuestion);
+    connect(r, &TestRun::answerDelayOver, this, &TFormDom::TimerRispondiTimer);
+    connect(r, &TestRun::secondCounted, this, &TFormDom::showTimeLeft);
+    connect(r, &TestRun::lastMinuteReached, this, &TFormDom::showLastMinute);
+    connect(r, &TestRun::questionExpired, this, &TFormDom::ShowConfermaSalta);
+    connect(r, &TestRun::answersNotSaved, this, &TFormDom::showSaveFailure);
+    connect(r, &TestRun::progressReported, this, &TFormDom::progressReportRequested);
+    connect(r, &TestRun::finished, this, &TFormDom::endTest);
+    connect(r, &TestRun::deliveryRequested, this, &TFormDom::requestDelivery);
+    connect(r, &TestRun::keepAliveDue, this, &TFormDom::keepAliveRequested);
+}
+
+// The Test is over and scored: its result is shown here; with a server the answers go on to it.
 void TFormDom::endTest()
 {
-    if (m_runOver)
-        return;
-    m_runOver = true;
     m_prepared.discard(); // no question is shown again: the prepared pictures go
-    TestState &s = CurrentTest();
-    s.Result = EvaluateTest(s.Model, s.States, s.Answers);
     MostraValutazione();
     if (Client().NoServerSession) {
-        ui->PanelEsito->setVisible(s.Model.Header.ShowResult);
+        ui->PanelEsito->setVisible(CurrentTest().Model.Header.ShowResult);
         ui->PanelEsito->raise();
         return;
     }
     ShowControlliEsito();
-    requestDelivery();
 }
 
-bool TFormDom::saveAnswers()
-{
-    const ClientState &c = Client();
-    const TestState &s = CurrentTest();
-    const AnswerFileHeader header{c.TestClosed,           c.CurrentQuestion, c.SessionStartText,
-                                  s.Model.Header.TestTag, c.StudentName,     c.ClientId};
-    return SaveAnswers(c.AnswersFilePath, header, s.Answers, s.States);
-}
-
-void TFormDom::showSaveFailure(std::function<void()> then)
+void TFormDom::showSaveFailure()
 {
     showWaitingMessage(Dialogs::Kind::Error, TxtCannotSaveAnswers, Dialogs::Ok, Dialogs::Ok,
-                       [then = std::move(then)](Dialogs::Button) {
-                           if (then)
-                               then();
-                       });
+                       [this](Dialogs::Button, bool) { m_run->saveNoticeClosed(); });
 }
 
-void TFormDom::TimerDomandaTimer()
+void TFormDom::showLastMinute()
 {
-    if (!questionOnScreen()) {
-        TimerDomanda.stop();
-        return;
-    }
-    ClientState &c = Client();
-    TestState &s = CurrentTest();
-    const Timing &timing = s.Model.Effective;
-    const TickOutcome tick = AccountSecond(s.States, timing, c.CurrentQuestion);
-    c.CurrentExpired = tick.Expired;
-    c.LastMinute = tick.LastMinute;
-    if (tick.Expired) {
-        TimerDomanda.stop();
-        if (!timing.WholeTestTiming) {
-            ShowConfermaSalta();
-        } else if (c.NoServerSession) {
-            endTest();
-        } else {
-            c.TestClosed = 1;
-            for (int i = 1; i <= s.Model.Counts.QuestionCount; ++i)
-                s.States[i].Closed = 1;
-            if (saveAnswers()) {
-                TimerSalvaTemp.stop();
-                endTest();
-            } else {
-                // One message at a time: the next attempt comes once the student has closed it.
-                showSaveFailure([this] { TimerDomanda.start(); });
-            }
-        }
-        return;
-    }
-    showTimeLeft();
-    if (c.LastMinute && timing.WholeTestTiming && !c.LastMinuteWarned) {
-        c.LastMinuteWarned = 1;
-        ShowWarningGlo();
-        startLastMinuteLook();
-    }
+    ShowWarningGlo();
+    startLastMinuteLook();
 }
 
 void TFormDom::startLastMinuteLook()
@@ -277,67 +206,39 @@ void TFormDom::showTimeLeft()
 
 void TFormDom::TimerRispondiTimer()
 {
-    TimerRispondi.stop();
     // Not under the confirm/skip panel (a question's time may run out first) nor without a question.
     ui->BitBtnRispondi->setEnabled(questionOnScreen() && ui->PanelConferma->isHidden());
-}
-
-bool TFormDom::questionOnScreen() const
-{
-    const int current = Client().CurrentQuestion;
-    return !m_runOver && current >= 1 && current <= CurrentTest().Model.Counts.QuestionCount;
-}
-
-TFormDom::QuestionTicket TFormDom::questionTicket() const
-{
-    return {Client().CurrentQuestion, m_showing, Client().CurrentExpired != 0};
-}
-
-bool TFormDom::stillOn(const QuestionTicket &ticket) const
-{
-    const ClientState &c = Client();
-    return questionOnScreen() && !c.TestClosed && c.CurrentQuestion == ticket.slot &&
-           m_showing == ticket.showing && !CurrentTest().States[ticket.slot].Closed &&
-           (ticket.expired || !c.CurrentExpired);
 }
 
 void TFormDom::askAboutQuestion(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
                                 Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then)
 {
-    const QuestionTicket ticket = questionTicket();
     showWaitingMessage(kind, text, buttons, defaultButton,
-                       [this, ticket, then = std::move(then)](Dialogs::Button pressed) {
-                           if (stillOn(ticket))
+                       [then = std::move(then)](Dialogs::Button pressed, bool stillOn) {
+                           if (stillOn)
                                then(pressed);
                        });
 }
 
 void TFormDom::showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
-                                  Dialogs::Button defaultButton, std::function<void(Dialogs::Button)> then)
+                                  Dialogs::Button defaultButton,
+                                  std::function<void(Dialogs::Button, bool)> then)
 {
-    ++m_openMessages;
+    const TestRun::Ticket ticket = m_run->messageOpened();
     updateStripAccess();
     m_dialogs.message(kind, text, buttons, defaultButton,
-                      [this, then = std::move(then)](Dialogs::Button pressed) {
-                          m_openMessages = std::max(0, m_openMessages - 1); // a new run starts from 0
+                      [this, ticket, then = std::move(then)](Dialogs::Button pressed) {
+                          const bool stillOn = m_run->messageAnswered(ticket);
                           updateStripAccess();
-                          then(pressed);
+                          then(pressed, stillOn);
                       });
 }
 
 void TFormDom::updateStripAccess()
 {
-    const bool free = CurrentTest().Model.Header.FreeNavigation;
-    const bool waiting = !ui->PanelConferma->isHidden() || m_openMessages > 0;
-    ui->TMSFMXGridDomande->setEnabled(free && !waiting);
-    m_strip->setFreeNavigation(free && !waiting);
-}
-
-void TFormDom::TimerSalvaTempTimer()
-{
-    const TestState &s = CurrentTest();
-    if (s.Model.Effective.TimeLimited)
-        SaveTimes(Client().TimesFilePath, s.Model, s.States);
+    const bool free = m_run->stripFree();
+    ui->TMSFMXGridDomande->setEnabled(free);
+    m_strip->setFreeNavigation(free);
 }
 
 void TFormDom::placePicturePanel()

@@ -203,7 +203,7 @@ void TFormDom::endStop(const LinkResult &result)
         return;
     }
     m_dialogs.show(Dialogs::Kind::Warning, TxtDisconnectError, [this] {
-        TimerAlive.stop();
+        m_run->stopKeepAlive();
         Chiudi();
     });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "RunDriver.h"
+#include "SimulatedTime.h"
 
 #include "support/FileBytes.h"
 #include "support/TestBuilder.h"
@@ -70,44 +71,51 @@ inline std::unique_ptr<TestModel> timedTest()
     return m;
 }
 
-// The Test under code in the work folder, started as a received Test; the clock ticks only when
-// the test says (answerAfter).
-inline void startReceived(TFormDom &w, const QString &code)
+// The times file written every second of the run, so the files show the crash point as it is.
+inline RunIntervals crashPointIntervals()
+{
+    RunIntervals intervals;
+    intervals.TimesSaveMs = 1000;
+    return intervals;
+}
+
+// The Test under code in the work folder, started as a received Test on simulated time, moved on
+// only when the test says (answerAfter).
+inline SimRunTimers &startReceived(TFormDom &w, const QString &code, RunIntervals intervals = {})
 {
     ClientState &c = Client();
     TestState &s = CurrentTest();
     SetTestFilePaths(c, code);
     c.StudentName = RecoveryStudent;
     c.NoServerSession = 0;
-    w.TimerDomanda.setInterval(3600 * 1000);
-    QVERIFY(LoadTest(c.TestFilePath, c.StudentName, s.Model, s.Answers, s.States));
+    SimRunTimers &time = simulateRunTime(w, intervals);
+    if (!LoadTest(c.TestFilePath, c.StudentName, s.Model, s.Answers, s.States))
+        QTest::qFail("the Test cannot be loaded", __FILE__, __LINE__);
     w.StartRun(1, true);
+    return time;
 }
 
 // Answers the question on screen TRUE after the clock has counted the seconds, and confirms it.
-inline void answerAfter(TFormDom &w, int seconds)
+inline void answerAfter(TFormDom &w, SimRunTimers &time, int seconds)
 {
-    for (int i = 0; i < seconds; ++i)
-        w.TimerDomandaTimer();
+    secondsPass(time, seconds);
     RunDriver drive(w);
     drive.answerCorrectly();
     drive.close(0);
 }
 
 // What the client does in the Test before it goes down: two questions answered after 2 s and 3 s,
-// 1 s on the third, the times file saved (as every 30 s).
-inline void runToTheCrashPoint(TFormDom &w)
+// 1 s on the third, the times file saved with it.
+inline void runToTheCrashPoint(TFormDom &w, SimRunTimers &time)
 {
-    answerAfter(w, 2);
-    answerAfter(w, 3);
-    w.TimerDomandaTimer();
-    w.TimerSalvaTempTimer();
+    answerAfter(w, time, 2);
+    answerAfter(w, time, 3);
+    secondsPass(time, 1);
 }
 
 inline void runUntilTheCrash(TFormDom &w)
 {
-    startReceived(w, CrashCode);
-    runToTheCrashPoint(w);
+    runToTheCrashPoint(w, startReceived(w, CrashCode, crashPointIntervals()));
 }
 
 // The seconds spent on each question by the run the crash tests compare against; runToTheCrashPoint
@@ -118,9 +126,9 @@ inline const QList<int> CrashRunSeconds{2, 3, 3, 1};
 // code (already in the work folder).
 inline QByteArray answersOfUninterruptedRun(TFormDom &w, const QString &code)
 {
-    startReceived(w, code);
+    SimRunTimers &time = startReceived(w, code);
     for (int seconds : CrashRunSeconds)
-        answerAfter(w, seconds);
+        answerAfter(w, time, seconds);
     return fileBytes(workFile(code, ".vqry"));
 }
 

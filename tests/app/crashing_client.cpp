@@ -21,11 +21,12 @@ private Q_SLOTS:
         TFormDom &w = client.window;
         ScriptedDialogs &dialogs = client.dialogs;
         if (qEnvironmentVariableIsSet("VQ_CRASH_FROM_SERVER")) {
-            w.TimerDomanda.setInterval(3600 * 1000); // the clock ticks only when runToTheCrashPoint says
+            SimRunTimers &time =
+                simulateRunTime(w, crashPointIntervals()); // moved on only by runToTheCrashPoint
             accessLocalServer(w, dialogs);
             requestTestAs(w, dialogs, QStringLiteral("rossi mario"));
             QCOMPARE(Client().TestCode, CrashCode);
-            runToTheCrashPoint(w);
+            runToTheCrashPoint(w, time);
         } else {
             runUntilTheCrash(w);
         }

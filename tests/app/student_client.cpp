@@ -22,9 +22,11 @@ namespace {
 // and the times file is saved every second.
 void quickenClocks(TFormDom &w)
 {
-    w.TimerDomanda.setInterval(200);
-    w.TimerRispondi.setInterval(100);
-    w.TimerSalvaTemp.setInterval(1000);
+    RunIntervals quick;
+    quick.SecondMs = 200;
+    quick.AnswerDelayMs = 100;
+    quick.TimesSaveMs = 1000;
+    w.useRunTimers(std::make_unique<QtRunTimers>(quick));
 }
 
 bool testOver()

@@ -181,15 +181,15 @@ private Q_SLOTS:
         QVERIFY(crashClientAtTheCrashPoint(QStringLiteral(CRASHING_CLIENT), environment));
 
         TFormDom &w = startClient();
-        w.TimerDomanda.setInterval(3600 * 1000); // the clock ticks only when answerAfter says
+        SimRunTimers &time = simulateRunTime(w); // moved on only by answerAfter
         accessLocalServer(w, f->dialogs);
         QVERIFY(!QTest::currentTestFailed());
         recoverByCode(w, f->dialogs, QStringLiteral(" 0a1b2c3d "));
         // The run goes on once the server was told: at the lowest open question.
         QTRY_VERIFY_WITH_TIMEOUT(f->ui().PageControlDomande->isVisible(), NetworkWaitMs);
         QCOMPARE(Client().CurrentQuestion, quint8(3));
-        answerAfter(w, 2); // 1 s of the third question was spent before the crash
-        answerAfter(w, 1);
+        answerAfter(w, time, 2); // 1 s of the third question was spent before the crash
+        answerAfter(w, time, 1);
         waitForDelivery();
         const QByteArray finished = fileBytes(Client().AnswersFilePath);
         QCOMPARE(storedAnswers(CrashCode), finished);

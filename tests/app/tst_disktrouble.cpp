@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(bool, expiry);
         TFormDom &w = f->start();
         writeFile(workFile(CrashCode, ".vqty"), WriteTestFile(*threeStatements(expiry ? -2 : 60)));
-        startReceived(w, CrashCode);
+        SimRunTimers &time = startReceived(w, CrashCode);
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
         RunDriver drive(w);
         const int answeredBefore = expiry ? 2 : 1;
@@ -76,8 +76,11 @@ private Q_SLOTS:
             const auto failing = startTrouble(trouble);
             if (expiry) {
                 f->dialogs.holdAnswers(); // the student reads the message a while
-                w.TimerDomanda.setInterval(1000);
-                QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.size(), 1, 10000); // about 3 s
+                for (int s = 0; s < 10 && f->dialogs.messages.isEmpty(); ++s)
+                    secondsPass(time, 1);
+                QCOMPARE(f->dialogs.messages.size(), 1);
+                secondsPass(time, 5); // no second attempt while the message is open
+                QCOMPARE(f->dialogs.messages.size(), 1);
             } else {
                 drive.press(w.controls().RadioButtonF);
                 drive.close(0);
@@ -92,7 +95,9 @@ private Q_SLOTS:
 
         if (expiry) {
             f->dialogs.answerHeld(Dialogs::Ok);
-            QTRY_COMPARE_WITH_TIMEOUT(delivery.count(), 1, 5000); // the next second saves it
+            QCOMPARE(delivery.count(), 0);
+            secondsPass(time, 1); // the next second saves it
+            QCOMPARE(delivery.count(), 1);
         } else {
             drive.close(0); // the student confirms once more
             QCOMPARE(int(Client().CurrentQuestion), 3);

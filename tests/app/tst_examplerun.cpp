@@ -1,4 +1,5 @@
 #include "RunDriver.h"
+#include "SimulatedTime.h"
 #include "support/WindowFixture.h"
 
 #include "quiz/AnswerFiles.h"
@@ -41,11 +42,13 @@ class ExampleRunTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> f;
+    SimRunTimers *time = nullptr; // the run's time: moved on by the test
 
     TFormDom &startExample(quint8 language = 0, const QString &student = QStringLiteral("Rossi Mario"),
                            RunDriver::Input input = RunDriver::Input::Mouse)
     {
         TFormDom &w = f->start();
+        time = &simulateRunTime(w);
         f->ui().ComboBoxLang->setCurrentIndex(language);
         f->dialogs.answerInput(student);
         if (input == RunDriver::Input::Keyboard) {
@@ -169,8 +172,7 @@ private Q_SLOTS:
         TFormDom &w = startExample();
         auto &ui = f->ui();
         QTest::mouseClick(ui.RadioButtonF, Qt::LeftButton);
-        for (int i = 0; i < 10; ++i)
-            w.TimerDomandaTimer();
+        secondsPass(*time, 10);
         w.SelectQuestion(2);
         QCOMPARE(CurrentTest().Answers.TrueFalseAnswers[0], quint8(0)); // stored on leaving
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("01:00"));
@@ -185,39 +187,36 @@ private Q_SLOTS:
         installExample(*timedTest(30, 2)); // two time units: 60 s a question
         TFormDom &w = startExample();
         auto &ui = f->ui();
-        QVERIFY(w.TimerDomanda.isActive());
-        for (int i = 0; i < 60; ++i)
-            w.TimerDomandaTimer();
+        QVERIFY(w.run().clockRunning());
+        secondsPass(*time, 60);
         QVERIFY(!ui.PanelConferma->isVisible());
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("00:00"));
-        w.TimerDomandaTimer(); // 61,000 ms
+        secondsPass(*time, 1); // 61,000 ms
         QVERIFY(ui.PanelConferma->isVisible());
         QVERIFY(!ui.ButtonAnnulla->isEnabled());
         QCOMPARE(ui.LabelTitConferma->text(), ConfirmText(true));
-        QVERIFY(!w.TimerDomanda.isActive());
+        QVERIFY(!w.run().clockRunning());
         QTest::mouseClick(ui.ButtonConferma, Qt::LeftButton);
         QCOMPARE(int(Client().CurrentQuestion), 2);
-        QVERIFY(w.TimerDomanda.isActive());
+        QVERIFY(w.run().clockRunning());
     }
 
     void wholeTestTimeRunsOut()
     {
         f->start();
         installExample(*timedTest(-120, 3));
-        TFormDom &w = startExample();
+        startExample();
         auto &ui = f->ui();
         QCOMPARE(ui.LabelFissoTempo->text(), TimeLeftText(true));
-        for (int i = 0; i < 59; ++i)
-            w.TimerDomandaTimer();
+        secondsPass(*time, 59);
         QVERIFY(!ui.PanelWarningGlo->isVisible());
-        w.TimerDomandaTimer(); // 60,000 ms left
+        secondsPass(*time, 1); // 60,000 ms left
         QVERIFY(ui.PanelWarningGlo->isVisible());
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("0:01:00"));
         QVERIFY(ui.PageControlDomande->isEnabled()); // the page stays usable under the warning
         QTest::mouseClick(ui.ButtonOKWarn, Qt::LeftButton);
         QVERIFY(!ui.PanelWarningGlo->isVisible());
-        for (int i = 0; i < 61; ++i)
-            w.TimerDomandaTimer();
+        secondsPass(*time, 61);
         QVERIFY(ui.PanelEsito->isVisible());
         QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("3"));
         QCOMPARE(Client().TestClosed, quint8(0)); // the example Test saves no closed state at expiry

@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(Client().TestCode, QStringLiteral("0A1B2C3D"));
         QCOMPARE(Client().TestFilePath, Client().WorkFolder + QStringLiteral("0A1B2C3D.vqty"));
         QCOMPARE(CurrentTest().Model.Counts.QuestionCount, 3);
-        QVERIFY(w.TimerAlive.isActive());
+        QVERIFY(w.run().keepAliveRunning());
         const QByteArray id = Client().ClientId.toLatin1();
         QTRY_VERIFY(server.lines().contains(id + "#READYTEST#ROSSI MARIA#0"));
 

@@ -45,12 +45,13 @@ class RecoveryTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<WindowFixture> f;
+    SimRunTimers *time = nullptr;
 
-    // A new window over the data folder, its clock left to the test's ticks.
+    // A new window over the data folder, its run on simulated time.
     TFormDom &startWindow()
     {
         TFormDom &w = f->start();
-        w.TimerDomanda.setInterval(3600 * 1000);
+        time = &simulateRunTime(w);
         return w;
     }
 
@@ -234,8 +235,8 @@ private Q_SLOTS:
         QCOMPARE(int(c.ClosedCount), 2);
         QCOMPARE(c.StudentName, Student);
         QVERIFY(f->ui().PageControlDomande->isVisible());
-        QVERIFY(w.TimerSalvaTemp.isActive());
-        QVERIFY(w.TimerAlive.isActive());
+        QVERIFY(w.run().timesSaving());
+        QVERIFY(w.run().keepAliveRunning());
         QVERIFY(f->ui().LabelTempo->isVisible());
         for (int slot : {1, 2}) {
             QCOMPARE(int(s.States[slot].Closed), 1);
@@ -247,8 +248,8 @@ private Q_SLOTS:
         QCOMPARE(s.States[3].ElapsedMs, 1000);
         QCOMPARE(s.States[3].LimitMs, 60000);
 
-        answerAfter(w, CrashRunSeconds[2] - 1);
-        answerAfter(w, CrashRunSeconds[3]);
+        answerAfter(w, *time, CrashRunSeconds[2] - 1);
+        answerAfter(w, *time, CrashRunSeconds[3]);
         QCOMPARE(delivery.count(), 1);
         QVERIFY(f->ui().PanelEsitoInvio->isVisible());
         const QByteArray recovered = fileBytes(workFile(Code, ".vqry"));

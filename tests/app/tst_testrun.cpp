@@ -2,6 +2,8 @@
 // answered after the timers have fired under them, the strip while something waits for an answer,
 // a run with a server session from start to delivery, and Tests the window must not trip over.
 #include "RunDriver.h"
+#include "SimulatedTime.h"
+#include "support/FileBytes.h"
 #include "support/LateDialogs.h"
 #include "support/WindowFixture.h"
 
@@ -75,12 +77,6 @@ void load(const TestModel &built, bool server)
     c.NoServerSession = server ? 0 : 1;
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 AnswerFileHeader savedHeader(QuestionStates &states)
 {
     auto model = std::make_unique<TestModel>(CurrentTest().Model);
@@ -121,9 +117,22 @@ class TestRunTest : public QObject
 
     std::unique_ptr<WindowFixture> f;
 
+    SimRunTimers *time = nullptr;
+
+    // The run on real timers.
     TFormDom &run(const TestModel &test, bool server)
     {
         TFormDom &w = f->start();
+        load(test, server);
+        w.StartRun(1, server);
+        return w;
+    }
+
+    // The run on simulated time, moved on by the test.
+    TFormDom &runOnSimulatedTime(const TestModel &test, bool server)
+    {
+        TFormDom &w = f->start();
+        time = &simulateRunTime(w);
         load(test, server);
         w.StartRun(1, server);
         return w;
@@ -202,12 +211,12 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(ui.PanelConferma->isVisible() && !ui.ButtonAnnulla->isEnabled(), 10000);
         else
             QTRY_VERIFY_WITH_TIMEOUT((server ? ui.PanelEsitoInvio : ui.PanelEsito)->isVisible(), 10000);
-        const QByteArray savedAtTheEnd = contentsOf(Client().AnswersFilePath);
+        const QByteArray savedAtTheEnd = fileBytes(Client().AnswersFilePath);
 
         f->dialogs.answerAtOnce();
         f->dialogs.answerHeld(Dialogs::Ok);
         QCOMPARE(CurrentTest().States[1].Outcome, quint8(0));
-        QCOMPARE(contentsOf(Client().AnswersFilePath), savedAtTheEnd);
+        QCOMPARE(fileBytes(Client().AnswersFilePath), savedAtTheEnd);
         QCOMPARE(delivery.count(), server ? 1 : 0);
         if (timing < 0)
             return;
@@ -237,12 +246,11 @@ private Q_SLOTS:
     void theStripWaitsWhileAnAnswerIsAsked()
     {
         QFETCH(QString, waiting);
-        TFormDom &w = run(*makeTest({Completion, TrueFalse, TrueFalse}, 60), false);
+        TFormDom &w = runOnSimulatedTime(*makeTest({Completion, TrueFalse, TrueFalse}, 60), false);
         auto &ui = f->ui();
         RunDriver driver(w);
         if (waiting == QLatin1String("expired")) {
-            for (int i = 0; i < 61; ++i)
-                w.TimerDomandaTimer();
+            secondsPass(*time, 61);
         } else if (waiting == QLatin1String("panel")) {
             w.TimerRispondiTimer();
             driver.press(ui.BitBtnRispondi);
@@ -276,11 +284,11 @@ private Q_SLOTS:
         QCOMPARE(CurrentTest().States[1].Closed, quint8(waiting == QLatin1String("save") ? 1 : 0));
     }
 
-    // With a server: the times file every 30 s, the can't-save message at the end, then every
+    // With a server: the can't-save message at the end, tried again each second after it, then every
     // question closed, the answers saved before the one delivery request.
     void aServerRunEndsWhenTheWholeTestTimeRunsOut()
     {
-        TFormDom &w = run(*makeTest({TrueFalse, TrueFalse, TrueFalse}, -4), true);
+        TFormDom &w = runOnSimulatedTime(*makeTest({TrueFalse, TrueFalse, TrueFalse}, -4), true);
         auto &ui = f->ui();
         RunDriver driver(w);
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
@@ -290,37 +298,31 @@ private Q_SLOTS:
             savedAtDelivery = savedHeader(states).TestClosed == 1 && states[1].Closed && states[2].Closed &&
                               states[3].Closed;
         });
-        QVERIFY(w.TimerSalvaTemp.isActive());
-        QCOMPARE(w.TimerSalvaTemp.interval(), 30000);
+        QVERIFY(w.run().timesSaving());
         driver.press(ui.RadioButtonF);
         driver.close(0);
-        w.TimerDomandaTimer();
-        w.TimerSalvaTempTimer();
-        QuestionStates times{};
-        QVERIFY(ReadTimes(Client().TimesFilePath, CurrentTest().Model, times));
-        QCOMPARE(times[0].ElapsedMs, 1000);
-
+        secondsPass(*time, 1);
+        QVERIFY(!QFile::exists(Client().TimesFilePath));
         const QString path = Client().AnswersFilePath;
         Client().AnswersFilePath = unwritablePath();
-        for (int i = 0; i < 4; ++i) // the last of these expires the Test
-            w.TimerDomandaTimer();
+        secondsPass(*time, 4); // the last of these expires the Test
         QCOMPARE(f->dialogs.messages.size(), 1);
         QCOMPARE(f->dialogs.messages.last().text, TxtCannotSaveAnswers);
         QCOMPARE(delivery.count(), 0);
-        QVERIFY(w.TimerDomanda.isActive()); // the next second tries again
-        w.TimerDomandaTimer();
+        QVERIFY(w.run().clockRunning()); // the next second tries again
+        secondsPass(*time, 1);
         QCOMPARE(f->dialogs.messages.size(), 2);
 
         Client().AnswersFilePath = path;
-        w.TimerDomandaTimer();
+        secondsPass(*time, 1);
         QCOMPARE(delivery.count(), 1);
         QVERIFY(savedAtDelivery);
         QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
         QCOMPARE(CurrentTest().States[2].Outcome, quint8(0));
         QVERIFY(ui.PanelEsitoInvio->isVisible());
-        QVERIFY(!w.TimerDomanda.isActive());
-        QVERIFY(!w.TimerSalvaTemp.isActive());
-        w.TimerDomandaTimer(); // a tick already under way changes nothing
+        QVERIFY(!w.run().clockRunning());
+        QVERIFY(!w.run().timesSaving());
+        secondsPass(*time, 60);
         QCOMPARE(delivery.count(), 1);
         QCOMPARE(f->dialogs.messages.size(), 2);
     }

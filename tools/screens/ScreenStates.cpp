@@ -1,6 +1,7 @@
 #include "ScreenStates.h"
 
 #include "quiz/TestState.h"
+#include "run/SimRunTimers.h"
 #include "screen/TFormDom.h"
 #include "screen/TFormDomControls.h"
 #include "shell/ClientState.h"
@@ -50,8 +51,11 @@ void lastMinute(TFormDom &w, ScriptedDialogs &d)
     s.Model.Effective = TimingFromValue(-600);
     s.States[0].LimitMs = 600000;
     s.States[0].ElapsedMs = 539000;
+    auto time = std::make_unique<SimRunTimers>();
+    SimRunTimers &clock = *time;
+    w.useRunTimers(std::move(time));
     w.StartRun(Client().CurrentQuestion, false);
-    w.TimerDomandaTimer();
+    clock.advance(1000);
 }
 
 // The sending panel over the result of the example Test, as a Test from a server ends.

@@ -1,6 +1,0 @@
-#include "link/Supervision.h"
-
-bool KeepAliveDue(bool noServerSession, bool serverTestReceived)
-{
-    return !noServerSession && serverTestReceived;
-}
