@@ -2,8 +2,7 @@
 // questions use it: prepared as the client's start-up prepares it, at a fixed size, shown.
 #pragma once
 
-#include "app/StartUp.h"
-#include "screen/ScreenLooks.h"
+#include "app/ClientWindow.h"
 #include "screen/TFormDom.h"
 #include "shell/ScriptedDialogs.h"
 
@@ -20,10 +19,8 @@ struct BenchWindow {
     BenchWindow()
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-        PrepareWorkstation(QApplication::applicationFilePath());
-        initScreenResources();
-        qApp->setStyleSheet(screenStyleSheet());
-        form = std::make_unique<TFormDom>(dialogs);
+        PrepareClient();
+        form = MakeClientWindow(dialogs);
         form->resize(1000, 700);
         form->show();
     }

@@ -3,10 +3,9 @@
 // against the same time spent by an idle Qt event loop with a window. Exits 1 over the limit, except in
 // a smoke run (see RatioMain.h).
 #include "RatioMain.h"
-#include "app/StartUp.h"
+#include "app/ClientWindow.h"
 #include "quiz/TestLoader.h"
 #include "quiz/TestState.h"
-#include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
 #include "shell/ScriptedDialogs.h"
@@ -56,11 +55,10 @@ int main(int argc, char *argv[])
     const double idle = coreShareWhileWaiting(seconds);
     plain.hide();
 
-    PrepareWorkstation(QApplication::applicationFilePath());
-    initScreenResources();
-    app.setStyleSheet(screenStyleSheet());
+    PrepareClient();
     ScriptedDialogs dialogs;
-    TFormDom window(dialogs);
+    const std::unique_ptr<TFormDom> made = MakeClientWindow(dialogs);
+    TFormDom &window = *made;
     window.show();
     dialogs.answerInput(QStringLiteral("Rossi Anna"));
     window.ButtonProvaClick();

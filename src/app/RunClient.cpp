@@ -1,11 +1,10 @@
 #include "app/RunClient.h"
 
+#include "app/ClientWindow.h"
 #include "app/LinkWiring.h"
 #include "app/RemoteAccess.h"
-#include "app/StartUp.h"
 #include "link/ServerLink.h"
 #include "remote/RemoteLookup.h"
-#include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
 #include "shell/InstanceGuard.h"
@@ -20,7 +19,7 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
 {
     QApplication::setApplicationName(QStringLiteral("VeltClient"));
     QGuiApplication::setDesktopFileName(QStringLiteral("veltclient")); // matches the installed desktop entry
-    const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
+    const StartUpReport report = PrepareClient();
     const ClientState &c = Client();
     QApplication::setApplicationDisplayName(c.AppTitle);
 
@@ -30,21 +29,19 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
         return 1;
     }
 
-    initScreenResources();
     QApplication::setWindowIcon(SvgIcon(PictureFile(QStringLiteral("AppIcon"))));
-    app.setStyleSheet(screenStyleSheet());
     ServerLink link; // outlives the window, whose signals it serves
-    TFormDom window(dialogs);
-    WireServerLink(window, link);
+    const std::unique_ptr<TFormDom> window = MakeClientWindow(dialogs);
+    WireServerLink(*window, link);
     RemoteLookup lookup(BuiltLookupService());
-    ConnectRemoteLookup(window, lookup);
-    window.show();
+    ConnectRemoteLookup(*window, lookup);
+    window->show();
     if (!report.UnwritableFolders.isEmpty())
-        QTimer::singleShot(0, &window, [&dialogs, &report] {
+        QTimer::singleShot(0, window.get(), [&dialogs, &report] {
             dialogs.show(Dialogs::Kind::Error,
                          FillPlaceholders(TxtDataFolderNotWritable,
                                           {report.UnwritableFolders.join(QLatin1Char('\n'))}));
         });
-    windowShown(window);
+    windowShown(*window);
     return app.exec();
 }

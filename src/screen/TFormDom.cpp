@@ -4,15 +4,17 @@
 
 #include "quiz/TestState.h"
 #include "screen/ScreenLooks.h"
+#include "screen/UpdateAction.h"
 #include "shell/ClientState.h"
 #include "shell/Identity.h"
 #include "shell/Texts.h"
+#include "widgets/ClickActions.h"
 #include "widgets/EnterPressesButtons.h"
 #include "widgets/SvgIcon.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 
 TFormDom::TFormDom(Dialogs &dialogs, QWidget *parent)
@@ -50,6 +52,7 @@ void TFormDom::FormCreate()
 
     MostraTestiControlli();
     new EnterPressesButtons(this);
+    m_clicks = new ClickActions(this);
     connectHandlers();
     connectTestScreen();
     ui->ComboBoxLang->setCurrentIndex(
@@ -105,7 +108,7 @@ void TFormDom::fillControlTables()
 void TFormDom::connectHandlers()
 {
     connect(ui->ButtonMobileChiudiSys, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
-    connect(ui->ButtonInfoAcc, &QAbstractButton::clicked, this, &TFormDom::ButtonInfoWelClick);
+    connect(ui->ButtonInfoAcc, &QAbstractButton::clicked, this, &TFormDom::showInformationPanel);
     connect(ui->ButtonLocalAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(0); });
     connect(ui->ButtonRemoteAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(1); });
     connect(ui->ComboBoxLang, &QComboBox::currentIndexChanged, this, &TFormDom::ComboBoxLangChange);
@@ -120,6 +123,17 @@ void TFormDom::connectApplicationEvents()
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TFormDom::applicationLeaving);
     connect(this, &TFormDom::applicationLeaving, this, &TFormDom::switchCameraOff);
+}
+
+// The update's action; the check it asks for is wired by src/app.
+void TFormDom::setUpUpdateAction()
+{
+    m_update = new UpdateAction(*this, m_dialogs);
+    connect(m_update, &UpdateAction::checkRunning, this, [this](bool running) {
+        ui->AniIndicatorWaitUpd->setEnabled(running);
+        ui->AniIndicatorWaitUpd->setVisible(running);
+    });
+    connect(m_update, &UpdateAction::closeRequested, this, &TFormDom::Chiudi);
 }
 
 void TFormDom::connectTestScreen()
@@ -151,21 +165,6 @@ void TFormDom::relayoutQuestion()
     placePicturePanel();
 }
 
-// A picture or label that acts on a click, while it is enabled.
-void TFormDom::makeClickable(QWidget *widget, std::function<void()> action)
-{
-    widget->setCursor(Qt::PointingHandCursor);
-    widget->installEventFilter(this);
-    m_clickable.emplace_back(widget, std::move(action));
-}
-
-// A label beside its button clicks it, so it acts exactly when the button does (a disabled button
-// ignores the click).
-void TFormDom::labelActsAs(QWidget *label, QAbstractButton *button)
-{
-    makeClickable(label, [button] { button->click(); });
-}
-
 bool TFormDom::eventFilter(QObject *watched, QEvent *event)
 {
     const bool answerPanel = watched == ui->PanelRispEI || watched == ui->PanelEscl ||
@@ -184,13 +183,6 @@ bool TFormDom::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        for (const auto &[widget, action] : m_clickable)
-            if (widget == watched && widget->isEnabled()) {
-                action();
-                return true;
-            }
     return QWidget::eventFilter(watched, event);
 }
 

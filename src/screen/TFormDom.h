@@ -1,33 +1,34 @@
 // The one window of the client. Its controls come from TFormDom.ui and, for the parts made on first
-// use, from the other .ui files (TFormDomControls.h); its handlers keep the names the window's events
-// are known by and are spread over source files by concern:
+// use, from the other TFormDom*.ui files (TFormDomControls.h); its handlers keep the names the window's
+// events are known by and are spread over source files by concern:
 //   TFormDom.cpp        creation, showing, closing
 //   TFormDomParts.cpp   the parts made on first use: welcome screen, Test screen, notice panels
 //   TFormDomTexts.cpp   texts of the controls and the language box
-//   TFormDomAccess.cpp  access and welcome screens: information panel, server address, teachers
+//   TFormDomAccess.cpp  access and welcome screens: their panels, server address, teachers
 //   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
 //   TFormDomServer.cpp  the server link's results: connection status, notices, DoDialogAction
 //   TFormDomRemote.cpp  the remote lookup's answer: its message, or the teacher's server
-//   TFormDomQR.cpp      the server address read from a QR code with the camera
 //   TFormDomRun.cpp     a running Test as its TestRun reports it: start, next question, time, end;
 //                       the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
 //   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
 //   TFormDomNotices.cpp   confirm/skip, last-minute warning, sending and result panels
-//   TFormDomUpdate.cpp    the update action, its check and the hand-over of the package
 //   TFormDomRecovery.cpp  recovering a Test by its code: start, finish, perform again, resend
+// Screens with their own .ui, texts and signals, which the window owns and connects:
+//   InformationPanel    the brand, version and copyright over the access and welcome screens
+//   QrScanPanel         the server address read from a QR code with the camera
+//   UpdateAction        the update (Control+8), its confirmations and the hand-over of the package
+// The update check and the QR camera are made and connected by src/app (ClientWindow).
 #pragma once
 
 #include "link/LinkTypes.h"
 #include "markup/FormulaPictures.h"
 #include "markup/PreparedPictures.h"
-#include "qr/FrameSource.h"
-#include "qr/QrScanner.h"
 #include "run/ClassroomState.h"
 #include "run/TestRun.h"
+#include "screen/QrScanPanel.h"
 #include "shell/Dialogs.h"
 #include "shell/TeacherProfiles.h"
-#include "update/UpdateCheck.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -40,14 +41,15 @@ namespace Ui {
 class TFormDom;
 }
 class HtmlText;
-class QAbstractButton;
-class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class ClickActions;
 class HoverZoom;
+class InformationPanel;
 class QuestionStrip;
+class UpdateAction;
 struct LookupResult;
 struct QuestionSlot;
 
@@ -70,10 +72,8 @@ public:
     void Chiudi();
     void ButtonMobileChiudiClick();
 
-    // Information panel and brand.
-    void ButtonInfoWelClick();
-    void ButtonChiudiInfoClick();
-    void ImageBrandClick();
+    // The information panel, over the access and welcome screens.
+    void showInformationPanel();
 
     // Texts.
     void MostraTestiControlli();
@@ -114,16 +114,8 @@ public:
     void ShowTestNotice(const LinkResult &result);
     void DoDialogAction(const LinkResult &result);
 
-    // The server address from a QR code: the camera's frames shown and scanned in PanelQRCode.
-    void ButtonQRScanClick();
-    void GetImage(const QImage &frame);
-    void ShowScanResult(const std::optional<QString> &text);
-    void ButtonCloseQRScanClick();
-    // What makes the camera's frame source: tests hand in a fake. Unset, the scanner's module makes it.
-    void setFrameSourceFactory(std::function<std::unique_ptr<FrameSource>()> factory)
-    {
-        m_makeFrameSource = std::move(factory);
-    }
+    // What makes the QR scan's camera and decoder on the first scan (src/app wires it).
+    void setQrCameraMaker(QrCameraMaker maker) { m_makeQrCamera = std::move(maker); }
 
     // A running Test.
     void ButtonProvaClick();
@@ -167,17 +159,8 @@ public:
     void ShowDeliveryOutcome(bool sent, const QString &fingerprint = QString());
     void MostraValutazione();
 
-    // The update (Control+8): refused while connected; disabled while a check runs.
-    QAction *ActionAggiorna = nullptr;
-    void AggiornaExecute();
-    void ShowUpdateResult(const UpdateResult &result);
-    // The signing key and limits of the checks, and what hands a package to the system: tests
-    // replace them.
-    void setUpdateSettings(const UpdateSettings &settings) { m_updateSettings = settings; }
-    void setPackageOpener(std::function<bool(const QString &path)> opener)
-    {
-        m_openPackage = std::move(opener);
-    }
+    // The update (Control+8): its action, wired to the update check by src/app.
+    UpdateAction &updateAction() { return *m_update; }
     // Recovery by Test code.
     void ButtonRiinviaClick();
     void Riinvia();
@@ -246,7 +229,6 @@ private:
     void paintQRScanLabel();
     void stopWaitIndicator();
     void endStop(const LinkResult &result);
-    bool prepareQRScan();
     // The session's state shown on the welcome screen's buttons and kept in the client state.
     void showSessionButtons();
     // The connection is gone: the status line says so and, before a Test, it is opened again.
@@ -257,14 +239,12 @@ private:
     // What closing takes now (see CloseStep); true when the window may close at once.
     bool mayCloseNow();
     void switchCameraOff();
-    void endQRScan(Dialogs::Kind kind, const QString &text);
+    void scanServerAddress();
     void setUpIdentity();
     void setUpTeacherList();
     // The teacher lists of the client state follow the profiles the window keeps.
     void publishTeachers();
     void setMinimumToScreen();
-    void makeClickable(QWidget *widget, std::function<void()> action);
-    void labelActsAs(QWidget *label, QAbstractButton *button);
     void connectTestScreen();
     void ensureTestScreen();
     void makeTestBars();
@@ -319,9 +299,6 @@ private:
     // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
     void layOutNextQuestionAhead();
     void setUpUpdateAction();
-    bool refuseUpdateWhileConnected();
-    void startUpdateCheck();
-    void handOverPackage();
 
     std::unique_ptr<Ui::TFormDom> ui;
     Dialogs &m_dialogs;
@@ -338,13 +315,11 @@ private:
     std::unique_ptr<RunTimers> m_runTimers; // made before m_run, which holds its timers
     std::unique_ptr<TestRun> m_run;
     HoverZoom *m_zoom = nullptr;
-    std::vector<std::pair<QWidget *, std::function<void()>>> m_clickable;
-    UpdateSettings m_updateSettings = BuildUpdateSettings();
-    std::function<bool(const QString &)> m_openPackage;
-    std::function<std::unique_ptr<FrameSource>()> m_makeFrameSource;
-    std::unique_ptr<FrameSource> m_frameSource; // made on the first scan, with the scanner
-    std::unique_ptr<QrScanner> m_qrScanner;
-    bool m_qrScanning = false; // frames and results count only while the panel scans
+    ClickActions *m_clicks = nullptr; // labels beside buttons act as the buttons
+    UpdateAction *m_update = nullptr;
+    QrCameraMaker m_makeQrCamera;
+    InformationPanel *m_info = nullptr; // the panels are made on first need
+    QrScanPanel *m_qrPanel = nullptr;
     ClassroomState m_classroom;
     bool m_closeWanted = false; // a close waits for the Test request to end
 };

@@ -3,32 +3,30 @@
 #include "screen/TFormDomControls.h"
 
 #include "codec/Fields.h"
+#include "screen/InformationPanel.h"
 #include "shell/ClientState.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
-#include "widgets/Fades.h"
 #include "widgets/SvgIcon.h"
 
-#include <QDesktopServices>
 #include <QLocale>
-#include <QUrl>
 
-void TFormDom::ButtonInfoWelClick()
+void TFormDom::showInformationPanel()
 {
     ensureNoticePanels();
-    ui->PanelInfo->raise();
-    FadeIn(ui->PanelInfo);
-    ui->ButtonChiudiInfo->setFocus();
+    m_info->ButtonInfoWelClick();
 }
 
-void TFormDom::ButtonChiudiInfoClick()
+void TFormDom::scanServerAddress()
 {
-    ui->PanelInfo->hide();
+    ensureNoticePanels();
+    m_qrPanel->ButtonQRScanClick();
 }
 
-void TFormDom::ImageBrandClick()
+void TFormDom::switchCameraOff()
 {
-    QDesktopServices::openUrl(QUrl(Client().AuthorURL));
+    if (m_qrPanel) // made with the first notice
+        m_qrPanel->switchCameraOff();
 }
 
 void TFormDom::ButtonExpandClick()

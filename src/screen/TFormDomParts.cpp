@@ -6,7 +6,9 @@
 
 #include "screen/TFormDomControls.h"
 
+#include "screen/InformationPanel.h"
 #include "screen/ScreenLooks.h"
+#include "widgets/ClickActions.h"
 #include "widgets/HoverZoom.h"
 #include "widgets/HtmlText.h"
 #include "widgets/OrderingGrid.h"
@@ -73,10 +75,9 @@ QWidget *chainFirst(QWidget *window, const std::vector<QWidget *> &parts)
     return last;
 }
 
-std::vector<QWidget *> noticePanels(const Ui::TFormDom &ui)
+std::vector<QWidget *> noticePanels(QWidget *info, QWidget *qrScan, const Ui::TFormDom &ui)
 {
-    return {ui.PanelInfo,       ui.PanelQRCode,   ui.PanelEsito,
-            ui.PanelEsitoInvio, ui.PanelConferma, ui.PanelWarningGlo};
+    return {info, qrScan, ui.PanelEsito, ui.PanelEsitoInvio, ui.PanelConferma, ui.PanelWarningGlo};
 }
 
 } // namespace
@@ -89,8 +90,8 @@ void TFormDom::ensureWelcomePanel()
         return;
     ui->Ui_TFormDomWelcome::setupUi(this);
     ui->layoutFormDom->addWidget(ui->PanelWelcome, 0, 0, 5, 1, Qt::AlignCenter);
-    if (ui->PanelInfo)
-        ui->PanelWelcome->stackUnder(ui->PanelInfo);
+    if (m_info)
+        ui->PanelWelcome->stackUnder(m_info);
     SetSvgIcons(ui->PanelWelcome);
     deferHiddenPictures({{ui->TMSFMXImageConnect, "DISCONN"}});
     for (QWidget *w :
@@ -99,11 +100,11 @@ void TFormDom::ensureWelcomePanel()
         w->setEnabled(false); // until the server allows them
     paintQRScanLabel();
     showToolsMenu();
-    connect(ui->ButtonInfoWel, &QAbstractButton::clicked, this, &TFormDom::ButtonInfoWelClick);
+    connect(ui->ButtonInfoWel, &QAbstractButton::clicked, this, &TFormDom::showInformationPanel);
     connect(ui->ButtonChangeLocalIP, &QAbstractButton::clicked, this, &TFormDom::ButtonChangeLocalIPClick);
     connect(ui->ButtonExpand, &QAbstractButton::clicked, this, &TFormDom::ButtonExpandClick);
     connect(ui->ButtonRichiedi, &QAbstractButton::clicked, this, &TFormDom::ButtonRichiediClick);
-    connect(ui->ButtonQRScan, &QAbstractButton::clicked, this, &TFormDom::ButtonQRScanClick);
+    connect(ui->ButtonQRScan, &QAbstractButton::clicked, this, &TFormDom::scanServerAddress);
     connect(ui->ButtonClearFiles, &QAbstractButton::clicked, this, &TFormDom::ButtonClearFilesClick);
     connect(ui->ButtonRiinvia, &QAbstractButton::clicked, this, &TFormDom::ButtonRiinviaClick);
     const std::pair<QWidget *, QAbstractButton *> labelled[] = {{ui->LabelInfo, ui->ButtonInfoWel},
@@ -112,7 +113,7 @@ void TFormDom::ensureWelcomePanel()
                                                                 {ui->LabelQRScan, ui->ButtonQRScan},
                                                                 {ui->LabelClearFiles, ui->ButtonClearFiles}};
     for (const auto &[label, button] : labelled)
-        labelActsAs(label, button);
+        m_clicks->addLabelOf(label, button);
     showWelcomeTexts();
 }
 
@@ -155,7 +156,7 @@ void TFormDom::ensureTestScreen()
     makeUnknownTypePage();
     // After the notices, the Test screen from top to bottom: the heading, the page, the Answer button,
     // the strip.
-    std::vector<QWidget *> order = noticePanels(*ui);
+    std::vector<QWidget *> order = noticePanels(m_info, m_qrPanel, *ui);
     order.insert(order.end(), {ui->LayoutTestInfo, ui->PageControlDomande, ui->PanelTextIstruz, ui->PanelNav,
                                ui->TMSFMXGridDomande});
     chainFirst(this, order);
@@ -210,25 +211,27 @@ void TFormDom::makeUnknownTypePage()
 // window's other controls, they stack above them, as designed.
 void TFormDom::ensureNoticePanels()
 {
-    if (ui->PanelInfo)
+    if (m_info)
         return;
+    m_info = new InformationPanel(this);
+    m_qrPanel = new QrScanPanel(m_dialogs, m_makeQrCamera, this);
+    m_info->move(100, 50); // where they stand over the window, as designed
+    m_qrPanel->move(350, 180);
+    connect(m_qrPanel, &QrScanPanel::closeRequested, this, &TFormDom::Chiudi);
     ui->Ui_TFormDomNotices::setupUi(this);
-    chainFirst(this, noticePanels(*ui));
-    for (QWidget *panel : noticePanels(*ui))
+    const std::vector<QWidget *> panels = noticePanels(m_info, m_qrPanel, *ui);
+    chainFirst(this, panels);
+    for (QWidget *panel : panels)
         SetSvgIcons(panel);
-    deferHiddenPictures({{ui->ImageBrand, "Brand"}});
     ui->ProgressBarRiinvio->setRange(0, 2);
     ui->ProgressBarRiinvio->hide();
     ui->AniIndicatorServer->setEnabled(false);
     ui->AniIndicatorServer->hide();
     connect(ui->ButtonChiudi, &QPushButton::clicked, this, &TFormDom::Chiudi);
-    connect(ui->ButtonChiudiInfo, &QAbstractButton::clicked, this, &TFormDom::ButtonChiudiInfoClick);
-    makeClickable(ui->ImageBrand, [this] { ImageBrandClick(); });
     for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
         connect(b, &QAbstractButton::clicked, this,
                 [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
     connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, &TFormDom::HideWarningGlo);
-    connect(ui->ButtonCloseQRScan, &QAbstractButton::clicked, this, &TFormDom::ButtonCloseQRScanClick);
     connect(ui->ButtonInvia, &QAbstractButton::clicked, this, &TFormDom::ButtonInviaClick);
     showNoticeTexts();
 }

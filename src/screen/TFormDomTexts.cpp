@@ -2,7 +2,8 @@
 
 #include "screen/TFormDomControls.h"
 
-#include "shell/AppInfo.h"
+#include "screen/Captions.h"
+#include "screen/InformationPanel.h"
 #include "shell/ClientState.h"
 #include "shell/ControlTexts.h"
 #include "shell/Placeholders.h"
@@ -11,43 +12,20 @@
 
 #include <QLocale>
 
-namespace {
-
-void setCaption(QWidget *control, const QString &text)
-{
-    if (auto *label = qobject_cast<QLabel *>(control))
-        label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
-        button->setText(text);
-    control->setAccessibleName(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
-}
-
-// Captions, then the names of picture buttons (named after the label they stand beside, for keyboard
-// and screen-reader use), of the controls within part.
-void showCaptions(QWidget *part)
-{
-    for (const ControlText &entry : ControlCaptions())
-        if (auto *control = part->findChild<QWidget *>(QLatin1String(entry.control)))
-            setCaption(control, *entry.text);
-    for (const ControlText &entry : AccessibleNames())
-        if (auto *control = part->findChild<QWidget *>(QLatin1String(entry.control)))
-            control->setAccessibleName(
-                QString(*entry.text).replace(QLatin1String("\r\n"), QLatin1String(" ")));
-}
-
-} // namespace
-
 void TFormDom::MostraTestiControlli()
 {
-    showCaptions(this);
+    ShowCaptions(this);
     for (int k = 1; k <= 5 && KeywordLabels[k - 1]; ++k) { // the question pages may not be made yet
-        setCaption(KeywordLabels[k - 1], KeywordCaption(k));
+        SetCaption(KeywordLabels[k - 1], KeywordCaption(k));
         KeywordEdits[k - 1]->setAccessibleName(KeywordCaption(k));
     }
     if (ui->PanelWelcome) // the welcome screen and the notice panels may not be made yet
         showWelcomeTexts();
-    if (ui->PanelInfo)
+    if (m_info) {
+        m_info->retranslate();
+        m_qrPanel->retranslate();
         showNoticeTexts();
+    }
     ui->ComboBoxLang->setAccessibleName(TxtAccessibleLanguage);
     ui->ComboBoxDocProfile->setAccessibleName(TxtTeacherListLabel);
     ui->ComboBoxDocProfile->setPlaceholderText(TxtChooseTeacherItem); // shown while no profile is stored
@@ -58,19 +36,15 @@ void TFormDom::MostraTestiControlli()
 // Its heading tells to wait while the connection is still awaited.
 void TFormDom::showWelcomeTexts()
 {
-    showCaptions(ui->PanelWelcome);
+    ShowCaptions(ui->PanelWelcome);
     ui->LabelFixInfo->setText(ConnectionText(!ui->LabelFixWaitConn->isVisibleTo(ui->PanelWelcome)));
 }
 
 // The texts of the notice panels, in the current language: when they are made, and with the window's.
 void TFormDom::showNoticeTexts()
 {
-    for (QWidget *panel : {ui->PanelInfo, ui->PanelQRCode, ui->PanelEsito, ui->PanelEsitoInvio,
-                           ui->PanelConferma, ui->PanelWarningGlo})
-        showCaptions(panel);
-    ui->LabelVersion->setText(TxtVersionPrefix + Client().AppVersion + QStringLiteral(" - 64 bit"));
-    ui->LabelInfoComp->setText(Client().ProductName);
-    ui->LabelCopyright->setText(CopyrightText());
+    for (QWidget *panel : {ui->PanelEsito, ui->PanelEsitoInvio, ui->PanelConferma, ui->PanelWarningGlo})
+        ShowCaptions(panel);
     ui->LabelFixEsito->setText(QLocale().toUpper(TxtResult));
     ui->LabelWarnGlo->setText(FillPlaceholders(TxtTestEndsIn, {QStringLiteral("1")}));
 }

@@ -3,14 +3,15 @@
 // a server link of its own, shown.
 #pragma once
 
+#include "app/ClientWindow.h"
 #include "app/LinkWiring.h"
-#include "app/StartUp.h"
 #include "link/ServerLink.h"
-#include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
 #include "shell/ScriptedDialogs.h"
 
 #include <QApplication>
+
+#include <memory>
 
 struct ClientInProcess {
     ClientInProcess()
@@ -19,16 +20,9 @@ struct ClientInProcess {
         window.show();
     }
 
-    static bool prepare()
-    {
-        initScreenResources();
-        qApp->setStyleSheet(screenStyleSheet());
-        PrepareWorkstation(QApplication::applicationFilePath());
-        return true;
-    }
-
-    bool prepared = prepare(); // before the window is made
+    StartUpReport prepared = PrepareClient(); // before the window is made
     ScriptedDialogs dialogs;
     ServerLink link;
-    TFormDom window{dialogs};
+    std::unique_ptr<TFormDom> made = MakeClientWindow(dialogs);
+    TFormDom &window = *made;
 };

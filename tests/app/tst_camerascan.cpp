@@ -66,21 +66,25 @@ class CameraScanTest : public QObject
     // The welcome screen of a local start with a stored address, its scan started on the camera.
     TFormDom &startScan()
     {
-        TFormDom &w = f->start();
-        WriteLines(Client().NetLocalFilePath, {StoredBefore});
-        w.setFrameSourceFactory([this] {
+        WindowParts parts;
+        parts.MakeFrames = [this] {
             std::unique_ptr<FrameSource> source = MakeCameraFrameSource();
             camera = source.get();
             return source;
-        });
+        };
+        TFormDom &w = f->start(parts);
+        WriteLines(Client().NetLocalFilePath, {StoredBefore});
         QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton);
         QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton);
         return w;
     }
 
-    bool panelShown() { return f->ui().PanelQRCode->isVisible(); }
+    bool panelShown() { return Control<QWidget>(*f->window, "PanelQRCode")->isVisible(); }
     // Finished scans, one dot each (back to one after eleven).
-    qsizetype dots() { return f->ui().LabelScanQRCode->text().size() - TxtScanQRCode.size(); }
+    qsizetype dots()
+    {
+        return Control<QLabel>(*f->window, "LabelScanQRCode")->text().size() - TxtScanQRCode.size();
+    }
     QStringList messageTexts()
     {
         QStringList texts;
@@ -127,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(panelShown());
         // Frames shown and scanned, no code found.
         QTRY_VERIFY2_WITH_TIMEOUT(dots() >= 3, qPrintable(cameraReport()), CameraWaitMs);
-        QVERIFY(!f->ui().ImageQRCode->pixmap().isNull());
+        QVERIFY(!Control<QLabel>(*f->window, "ImageQRCode")->pixmap().isNull());
         QVERIFY(f->dialogs.messages.isEmpty());
 
         showCamera(QStringLiteral("192.168.1.20"));

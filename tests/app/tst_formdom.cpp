@@ -255,14 +255,14 @@ private Q_SLOTS:
         QVERIFY(!ui.PanelMenu->isVisibleTo(&w));
 
         ui.ButtonInfoWel->click();
-        QVERIFY(ui.PanelInfo->isVisibleTo(&w));
-        QVERIFY(ui.LabelVersion->text().endsWith(QStringLiteral("1.0.0 - 64 bit")));
-        ui.ButtonChiudiInfo->click();
-        QVERIFY(!ui.PanelInfo->isVisibleTo(&w));
+        QVERIFY(Control<QWidget>(w, "PanelInfo")->isVisibleTo(&w));
+        QVERIFY(Control<QLabel>(w, "LabelVersion")->text().endsWith(QStringLiteral("1.0.0 - 64 bit")));
+        Control<QAbstractButton>(w, "ButtonChiudiInfo")->click();
+        QVERIFY(!Control<QWidget>(w, "PanelInfo")->isVisibleTo(&w));
 
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        QTest::mouseClick(ui.ImageBrand, Qt::LeftButton);
+        QTest::mouseClick(Control<QLabel>(w, "ImageBrand"), Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(Client().AuthorURL)});
     }

@@ -58,21 +58,22 @@ class QrWindowTest : public QObject
     // The welcome screen of a local start with a stored address, its scan started.
     TFormDom &startScan(bool cameraPresent = true)
     {
-        TFormDom &w = f->start();
-        WriteLines(Client().NetLocalFilePath, {StoredBefore});
-        w.setFrameSourceFactory([this, cameraPresent] {
+        WindowParts parts;
+        parts.MakeFrames = [this, cameraPresent] {
             auto source = std::make_unique<FakeFrameSource>(cameraPresent);
             camera = source.get();
             return source;
-        });
+        };
+        TFormDom &w = f->start(parts);
+        WriteLines(Client().NetLocalFilePath, {StoredBefore});
         QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton);
         connecting = std::make_unique<QSignalSpy>(&w, &TFormDom::connectionRequested);
         QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton);
         return w;
     }
 
-    bool panelShown() { return f->ui().PanelQRCode->isVisible(); }
-    QString progress() { return f->ui().LabelScanQRCode->text(); }
+    bool panelShown() { return Control<QWidget>(*f->window, "PanelQRCode")->isVisible(); }
+    QString progress() { return Control<QLabel>(*f->window, "LabelScanQRCode")->text(); }
     QStringList messageTexts()
     {
         QStringList texts;
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(Client().ServerIP, QString());
         QCOMPARE(progress(), TxtScanQRCode);
         camera->feed(CameraFrame(QString()));
-        QVERIFY(!f->ui().ImageQRCode->pixmap().isNull()); // the frame is shown at once
+        QVERIFY(!Control<QLabel>(*f->window, "ImageQRCode")->pixmap().isNull()); // the frame is shown at once
         QVERIFY(w.isVisible());
     }
 
@@ -179,7 +180,7 @@ private Q_SLOTS:
         if (background)
             Q_EMIT w.applicationLeaving();
         else
-            QTest::mouseClick(f->ui().ButtonCloseQRScan, Qt::LeftButton);
+            QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonCloseQRScan"), Qt::LeftButton);
         QVERIFY(!camera->isActive());
         QCOMPARE(panelShown(), background);
         QTest::qWait(300);

@@ -168,7 +168,8 @@ private Q_SLOTS:
         QTest::mouseClick(ui.LabelChangeIP, Qt::LeftButton);
         QTest::mouseClick(ui.LabelQRScan, Qt::LeftButton);
         QCOMPARE(f->dialogs.inputTitles.size(), 1);
-        QVERIFY(!ui.PanelQRCode || !ui.PanelQRCode->isVisible());
+        const auto *scan = w.findChild<QWidget *>(QStringLiteral("PanelQRCode"));
+        QVERIFY(!scan || !scan->isVisible());
         QSignalSpy clearing(&w, &TFormDom::clearFilesRequested);
         QTest::mouseClick(ui.LabelClearFiles, Qt::LeftButton);
         QCOMPARE(clearing.count(), 1);
@@ -241,14 +242,15 @@ private Q_SLOTS:
 
     void enterPressesTheFocusedButton()
     {
-        f->start();
+        TFormDom &w = f->start();
         auto &ui = f->ui();
         ui.ButtonInfoAcc->setFocus();
         QTest::keyClick(ui.ButtonInfoAcc, Qt::Key_Return);
-        QVERIFY(ui.PanelInfo && ui.PanelInfo->isVisible()); // the panel is built when first shown
-        ui.ButtonChiudiInfo->setFocus();
-        QTest::keyClick(ui.ButtonChiudiInfo, Qt::Key_Enter);
-        QVERIFY(!ui.PanelInfo->isVisible());
+        QVERIFY(Control<QWidget>(w, "PanelInfo")->isVisible()); // the panel is built when first shown
+        auto *close = Control<QAbstractButton>(w, "ButtonChiudiInfo");
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Enter);
+        QVERIFY(!Control<QWidget>(w, "PanelInfo")->isVisible());
         ui.ButtonLocalAcc->setEnabled(false); // a disabled button stays unpressed
         QTest::keyClick(ui.ButtonLocalAcc, Qt::Key_Return);
         QCOMPARE(f->dialogs.inputTitles.size(), 0);

@@ -3,6 +3,7 @@
 #include "support/UpdateSite.h"
 #include "support/WindowFixture.h"
 
+#include "screen/UpdateAction.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
 
@@ -41,6 +42,11 @@ private:
     std::deque<std::function<void(Button)>> m_open;
 };
 
+QAction *actionOf(TFormDom &w)
+{
+    return Control<QAction>(w, "ActionAggiorna");
+}
+
 } // namespace
 
 class UpdateActionTest : public QObject
@@ -52,14 +58,24 @@ class UpdateActionTest : public QObject
     QStringList handedOver;
 
     // The window with the site's addresses, its key, a short stall limit and a hand-over that records.
-    TFormDom &start(int stallMs = 5000)
+    TFormDom &start(int stallMs = 5000) { return start(siteParts(stallMs)); }
+
+    TFormDom &start(const UpdateParts &update)
     {
-        TFormDom &w = f->start();
-        useSite(w, stallMs);
+        TFormDom &w = f->start({update, {}});
+        useSiteAddresses();
         return w;
     }
 
-    void useSite(TFormDom &w, int stallMs)
+    UpdateParts siteParts(int stallMs)
+    {
+        return {site->settings(stallMs), [this](const QString &path) {
+                    handedOver << path;
+                    return true;
+                }};
+    }
+
+    void useSiteAddresses()
     {
         ClientState &c = Client();
         c.AppVersion = QStringLiteral("4.2.0");
@@ -68,11 +84,6 @@ class UpdateActionTest : public QObject
         c.VersionFileLocal = site->state.VersionFileLocal;
         c.PackageURL = site->state.PackageURL;
         c.PackageLocal = site->state.PackageLocal;
-        w.setUpdateSettings(site->settings(stallMs));
-        w.setPackageOpener([this](const QString &path) {
-            handedOver << path;
-            return true;
-        });
     }
 
     // The site offers 4.3.1, signed; the check is confirmed and the installation answered.
@@ -82,7 +93,7 @@ class UpdateActionTest : public QObject
         site->servePackage({200, Package});
         f->dialogs.answerMessage(Dialogs::Ok);
         f->dialogs.answerMessage(installation);
-        w.ActionAggiorna->trigger();
+        actionOf(w)->trigger();
     }
 
     QString lastMessage() const
@@ -107,7 +118,7 @@ private Q_SLOTS:
     void shortcutStartsTheCheckAfterTheIntroduction()
     {
         TFormDom &w = start();
-        QCOMPARE(w.ActionAggiorna->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_8));
+        QCOMPARE(actionOf(w)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_8));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         site->serveVersionFile("4.2.0\n");
         f->dialogs.answerMessage(Dialogs::Ok);
@@ -117,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateNone, {QStringLiteral("4.2.0")}));
         QCOMPARE(f->dialogs.messages.last().kind, Dialogs::Kind::Information);
         QCOMPARE(site->server.requested, QStringList{UpdateSite::versionPath()});
-        QVERIFY(w.ActionAggiorna->isEnabled());
+        QVERIFY(actionOf(w)->isEnabled());
         QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
         QCOMPARE(Client().UpdateOutcome, AlreadyNewest);
     }
@@ -125,22 +136,22 @@ private Q_SLOTS:
     void introductionCancelledAsksNothing()
     {
         TFormDom &w = start();
-        w.ActionAggiorna->trigger(); // nothing scripted: the default, Cancel
+        actionOf(w)->trigger(); // nothing scripted: the default, Cancel
         QCOMPARE(f->dialogs.messages.size(), 1);
         QTest::qWait(50);
         QVERIFY(site->server.requested.isEmpty());
-        QVERIFY(w.ActionAggiorna->isEnabled());
+        QVERIFY(actionOf(w)->isEnabled());
     }
 
     void refusedWhileConnected()
     {
         TFormDom &w = start();
         Client().LinkConnected = 1;
-        w.ActionAggiorna->trigger();
+        actionOf(w)->trigger();
         QCOMPARE(f->dialogs.messages.size(), 1);
         QCOMPARE(lastMessage(), TxtUpdateNotWhileConnected);
         QCOMPARE(f->dialogs.messages.last().kind, Dialogs::Kind::Warning);
-        QVERIFY(w.ActionAggiorna->isEnabled());
+        QVERIFY(actionOf(w)->isEnabled());
         QTest::qWait(50);
         QVERIFY(site->server.requested.isEmpty());
     }
@@ -149,16 +160,17 @@ private Q_SLOTS:
     void introductionAnsweredAfterConnecting()
     {
         HeldDialogs held;
-        TFormDom w(held);
-        useSite(w, 5000);
+        const std::unique_ptr<TFormDom> made = MakeClientWindow(held, {siteParts(5000), {}});
+        TFormDom &w = *made;
+        useSiteAddresses();
         w.show();
-        w.ActionAggiorna->trigger();
-        QVERIFY(!w.ActionAggiorna->isEnabled());
+        actionOf(w)->trigger();
+        QVERIFY(!actionOf(w)->isEnabled());
         Client().LinkConnected = 1;
         held.answer(Dialogs::Ok);
         QCOMPARE(held.texts.last(), TxtUpdateNotWhileConnected);
         held.answer(Dialogs::Ok);
-        QVERIFY(w.ActionAggiorna->isEnabled());
+        QVERIFY(actionOf(w)->isEnabled());
         QTest::qWait(50);
         QVERIFY(site->server.requested.isEmpty());
     }
@@ -183,13 +195,14 @@ private Q_SLOTS:
         QTRY_COMPARE(f->dialogs.messages.size(), 2);
         QVERIFY(handedOver.isEmpty());
         QVERIFY(w.isVisible());
-        QVERIFY(w.ActionAggiorna->isEnabled());
+        QVERIFY(actionOf(w)->isEnabled());
     }
 
     void failedHandOverIsShown()
     {
-        TFormDom &w = start();
-        w.setPackageOpener([](const QString &) { return false; });
+        UpdateParts refused = siteParts(5000);
+        refused.OpenPackage = [](const QString &) { return false; };
+        TFormDom &w = start(refused);
         checkForNewerVersion(w, Dialogs::Ok);
         QTRY_COMPARE(f->dialogs.messages.size(), 3);
         QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateError, {MarkerPackageNotOpened}));
@@ -227,13 +240,13 @@ private Q_SLOTS:
         SetLanguageTexts(quint8(language));
         site->serveVersionFile(versionFile, versionStatus);
         f->dialogs.answerMessage(Dialogs::Ok);
-        w.ActionAggiorna->trigger();
+        actionOf(w)->trigger();
         QTRY_COMPARE(f->dialogs.messages.size(), 2);
         QCOMPARE(int(f->dialogs.messages.last().kind), kind);
         QCOMPARE(lastMessage(),
                  marker.isEmpty() ? TxtUpdateInfoUnreadable : FillPlaceholders(TxtUpdateError, {marker}));
         QVERIFY(!site->server.requested.contains(UpdateSite::packagePath()));
-        QVERIFY(w.ActionAggiorna->isEnabled());
+        QVERIFY(actionOf(w)->isEnabled());
     }
 
     // While a check waits on a silent site, pressing again does nothing; the check ends at its limit.
@@ -245,28 +258,27 @@ private Q_SLOTS:
         site->server.serve(UpdateSite::versionPath(), silent);
         f->dialogs.answerMessage(Dialogs::Ok);
         f->dialogs.answerMessage(Dialogs::Ok);
-        w.ActionAggiorna->trigger();
+        actionOf(w)->trigger();
         QTRY_COMPARE(site->server.requested.size(), 1);
         QVERIFY(f->ui().AniIndicatorWaitUpd->isVisible());
-        QVERIFY(!w.ActionAggiorna->isEnabled());
-        w.ActionAggiorna->trigger();
-        w.AggiornaExecute();
+        QVERIFY(!actionOf(w)->isEnabled());
+        actionOf(w)->trigger();
+        w.updateAction().AggiornaExecute();
         QCOMPARE(f->dialogs.messages.size(), 1);
         QTRY_COMPARE(f->dialogs.messages.size(), 2);
         QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateError, {MarkerRemoteFileUnreadable}));
         QCOMPARE(site->server.requested.size(), 1);
         QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
-        QVERIFY(w.ActionAggiorna->isEnabled());
+        QVERIFY(actionOf(w)->isEnabled());
     }
 
     // A site that sends its version file a byte at a time never stalls; the check still ends, at the
     // version file's deadline, with the message of a failed check.
     void tricklingSiteEndsAtTheDeadline()
     {
-        TFormDom &w = start(1000); // longer than the gaps between the bytes
-        UpdateSettings settings = site->settings(1000);
-        settings.VersionFileDeadlineMs = 600;
-        w.setUpdateSettings(settings);
+        UpdateParts parts = siteParts(1000); // longer than the gaps between the bytes
+        parts.Settings.VersionFileDeadlineMs = 600;
+        TFormDom &w = start(parts);
         LoopbackHttpServer::Response trickling{200,
                                                site->signedVersionFile(QStringLiteral("4.3.1"), Package)};
         trickling.TrickleMs = 100;
@@ -274,13 +286,13 @@ private Q_SLOTS:
         f->dialogs.answerMessage(Dialogs::Ok);
         QElapsedTimer clock;
         clock.start();
-        w.ActionAggiorna->trigger();
+        actionOf(w)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(f->dialogs.messages.size(), 2, 5000);
         QVERIFY(clock.elapsed() >= 540); // the timer may run a little early
         QCOMPARE(int(f->dialogs.messages.last().kind), int(Dialogs::Kind::Warning));
         QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateError, {MarkerRemoteFileUnreadable}));
         QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
-        QVERIFY(w.ActionAggiorna->isEnabled());
+        QVERIFY(actionOf(w)->isEnabled());
     }
 };
 

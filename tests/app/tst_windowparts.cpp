@@ -115,9 +115,9 @@ private Q_SLOTS:
     {
         TFormDom &w = f->start();
         auto &ui = f->ui();
-        w.ButtonInfoWelClick();
-        QVERIFY(!ui.ImageBrand->pixmap().isNull());
-        QVERIFY(!ui.ButtonChiudiInfo->icon().isNull());
+        w.showInformationPanel();
+        QVERIFY(!Control<QLabel>(w, "ImageBrand")->pixmap().isNull());
+        QVERIFY(!Control<QAbstractButton>(w, "ButtonChiudiInfo")->icon().isNull());
         showWelcome();
         w.ButtonExpandClick(); // the tools menu
         QVERIFY(!ui.TMSFMXImageConnect->pixmap().isNull());

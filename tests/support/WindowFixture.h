@@ -2,11 +2,11 @@
 // prepares it, and the real window over it with scripted dialogs.
 #pragma once
 
-#include "app/StartUp.h"
-#include "screen/ScreenLooks.h"
+#include "app/ClientWindow.h"
 #include "screen/TFormDom.h"
 #include "screen/TFormDomControls.h"
 #include "shell/ClientState.h"
+#include "support/Control.h"
 #include "support/LateDialogs.h"
 
 #include <QApplication>
@@ -17,12 +17,7 @@
 class WindowFixture
 {
 public:
-    WindowFixture()
-    {
-        initScreenResources();
-        qApp->setStyleSheet(screenStyleSheet());
-        useDataFolder();
-    }
+    WindowFixture() { useDataFolder(); }
 
     // Points the user's data location at a new empty folder and prepares the workstation there.
     void useDataFolder()
@@ -30,16 +25,17 @@ public:
         m_home = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_home->path()));
         Client() = ClientState{};
-        PrepareWorkstation(QApplication::applicationFilePath());
+        PrepareClient();
     }
 
-    // Closes the window (if any) and starts the client again over the same data folder.
-    TFormDom &start()
+    // Closes the window (if any) and starts the client again over the same data folder, its window
+    // wired to the parts given.
+    TFormDom &start(const WindowParts &parts = {})
     {
         window.reset();
         Client() = ClientState{};
-        PrepareWorkstation(QApplication::applicationFilePath());
-        window = std::make_unique<TFormDom>(dialogs);
+        PrepareClient();
+        window = MakeClientWindow(dialogs, parts);
         window->show();
         return *window;
     }

@@ -109,7 +109,7 @@ std::vector<ScreenState> ScreenStates()
         {QStringLiteral("information.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &) {
              welcomeScreen(w);
-             w.ButtonInfoWelClick();
+             w.showInformationPanel();
          }},
         question("question-single.png", SingleChoice),
         question("question-multiple.png", MultipleChoice),

@@ -2,8 +2,7 @@
 // workstation's files go to a temporary data folder, never the user's own.
 #include "RenderWidget.h"
 #include "ScreenStates.h"
-#include "app/StartUp.h"
-#include "screen/ScreenLooks.h"
+#include "app/ClientWindow.h"
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
 #include "shell/ScriptedDialogs.h"
@@ -29,16 +28,15 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "render-screens: cannot create " << output.path() << '\n';
         return 1;
     }
-    PrepareWorkstation(QApplication::applicationFilePath());
-    initScreenResources();
-    app.setStyleSheet(screenStyleSheet());
+    PrepareClient();
 
     int failures = 0;
     for (const ScreenState &state : ScreenStates()) {
         Client().Language = state.Language;
         SetLanguageTexts(state.Language);
         ScriptedDialogs dialogs;
-        TFormDom window(dialogs);
+        const std::unique_ptr<TFormDom> made = MakeClientWindow(dialogs);
+        TFormDom &window = *made;
         window.show();
         // One workstation code for every rendering, so two renderings can be compared.
         Client().ClientId = QStringLiteral("DDHZT4TN");

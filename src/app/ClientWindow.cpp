@@ -1,0 +1,22 @@
+#include "app/ClientWindow.h"
+
+#include "screen/ScreenLooks.h"
+#include "screen/TFormDom.h"
+
+#include <QApplication>
+
+StartUpReport PrepareClient()
+{
+    const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
+    initScreenResources();
+    qApp->setStyleSheet(screenStyleSheet());
+    return report;
+}
+
+std::unique_ptr<TFormDom> MakeClientWindow(Dialogs &dialogs, const WindowParts &parts)
+{
+    auto window = std::make_unique<TFormDom>(dialogs);
+    WireUpdateCheck(*window, parts.Update);
+    WireQrScanner(*window, parts.MakeFrames);
+    return window;
+}
