@@ -31,15 +31,15 @@ private Q_SLOTS:
         QTest::newRow("Italian") << quint8(LanguageItalian) << "Software per Test sommativi"
                                  << "Scansione codice QR "
                                  << "Chiudi"
-                                 << "ver.  2.5.0 - 64 bit";
-        QTest::newRow("Portuguese") << quint8(LanguagePortuguese) << "Software para Provas somativas "
+                                 << "ver. 2.5.0 - 64 bit";
+        QTest::newRow("Portuguese") << quint8(LanguagePortuguese) << "Software para Provas somativas"
                                     << "Escanear o código QR "
                                     << "Fechar"
                                     << "ver. 2.5.0 - 64 bit";
-        QTest::newRow("English") << quint8(LanguageEnglish) << "Software for Test in presence"
+        QTest::newRow("English") << quint8(LanguageEnglish) << "Software for in-class Tests"
                                  << "Scan QR code "
                                  << "Close"
-                                 << "ver.  2.5.0 - 64 bit";
+                                 << "ver. 2.5.0 - 64 bit";
     }
     void retranslateShowsTheNewLanguage()
     {
