@@ -8,8 +8,8 @@
 StartUpReport PrepareClient()
 {
     const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
-    initScreenResources();
-    qApp->setStyleSheet(screenStyleSheet());
+    InitScreenResources();
+    qApp->setStyleSheet(ScreenStyleSheet());
     return report;
 }
 

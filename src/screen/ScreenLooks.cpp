@@ -45,12 +45,12 @@ static void registerEmbeddedResources()
     Q_INIT_RESOURCE(style);
 }
 
-void initScreenResources()
+void InitScreenResources()
 {
     registerEmbeddedResources();
 }
 
-QString screenStyleSheet()
+QString ScreenStyleSheet()
 {
     QFile file(QStringLiteral(":/style/quizmark.qss"));
     if (!file.open(QIODevice::ReadOnly))
@@ -58,12 +58,12 @@ QString screenStyleSheet()
     return QString::fromUtf8(file.readAll());
 }
 
-void setStyleName(QWidget *widget, const QString &styleName)
+void SetStyleName(QWidget *widget, const QString &styleName)
 {
-    setLookProperty(widget, "styleName", styleName);
+    SetLookProperty(widget, "styleName", styleName);
 }
 
-void setLookProperty(QWidget *widget, const char *property, const QString &value)
+void SetLookProperty(QWidget *widget, const char *property, const QString &value)
 {
     if (widget->property(property).toString() == value)
         return;
@@ -73,7 +73,7 @@ void setLookProperty(QWidget *widget, const char *property, const QString &value
     widget->update();
 }
 
-void setTextColour(QWidget *widget, const QColor &colour)
+void SetTextColour(QWidget *widget, const QColor &colour)
 {
     const QString sheet = QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb));
     if (widget->styleSheet() != sheet) // a new sheet re-styles the widget: only when it changes

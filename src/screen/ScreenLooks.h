@@ -12,20 +12,20 @@ class QWidget;
 
 // Registers the pictures and the style sheet embedded in this library; call once before any
 // control or icon refers to them.
-void initScreenResources();
+void InitScreenResources();
 
 // The application's style sheet.
-QString screenStyleSheet();
+QString ScreenStyleSheet();
 
 // Gives a control another named style (the "styleName" property the style sheet selects on)
 // and lets the style sheet apply at once.
-void setStyleName(QWidget *widget, const QString &styleName);
+void SetStyleName(QWidget *widget, const QString &styleName);
 
 // Sets any property the style sheet selects on (styleName, pictureName) and re-applies the style sheet.
-void setLookProperty(QWidget *widget, const char *property, const QString &value);
+void SetLookProperty(QWidget *widget, const char *property, const QString &value);
 
 // The text colour of one control, over what the style sheet gives it.
-void setTextColour(QWidget *widget, const QColor &colour);
+void SetTextColour(QWidget *widget, const QColor &colour);
 
 // Runs work once, just before widget is first shown: what a hidden panel needs only to be seen
 // (its pictures, costly controls) is left out of the client's start.

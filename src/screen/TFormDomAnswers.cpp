@@ -29,8 +29,8 @@ constexpr int ChoiceGap = 5;
 
 void setOptionLook(QCheckBox *box, int look, int pictureLook)
 {
-    setTextColour(box, LookColours[look]);
-    setLookProperty(box, "pictureName", OptionPictures[pictureLook]);
+    SetTextColour(box, LookColours[look]);
+    SetLookProperty(box, "pictureName", OptionPictures[pictureLook]);
 }
 
 int tagOf(const QObject *control)
@@ -80,7 +80,7 @@ void TFormDom::loadChoices(int q, bool single)
     const auto &marks = CurrentTest().Answers.ChoiceMarks[q - 1];
     ui->PanelEscl->setVisible(single);
     ui->PanelIncl->setVisible(!single);
-    setStyleName(ui->PanelDomEI, FrameStyles[2]);
+    SetStyleName(ui->PanelDomEI, FrameStyles[2]);
     const bool anyMark = std::any_of(marks.begin(), marks.begin() + n, [](quint8 m) { return m == 1; });
     for (int i = 1; i <= MaxChoices; ++i) {
         const int visible = i <= n ? 1 : 0;
@@ -89,13 +89,13 @@ void TFormDom::loadChoices(int q, bool single)
         // is given once, in its final form, since every change re-styles the control.
         const int shownMark = single && i == 1 && !anyMark && visible ? 1 : mark;
         const int look = (shownMark + 1) * visible;
-        setStyleName(ChoicePanels[i - 1], FrameStyles[look]);
+        SetStyleName(ChoicePanels[i - 1], FrameStyles[look]);
         if (single) {
             ChoiceRadios[i - 1]->setChecked(shownMark == 1);
             setOptionLook(ChoiceRadios[i - 1], look, visible ? mark + 1 : 0);
         } else {
             ChoiceSwitches[i - 1]->setChecked(mark == 1);
-            setTextColour(ChoiceSwitchLabels[i - 1], LookColours[look]);
+            SetTextColour(ChoiceSwitchLabels[i - 1], LookColours[look]);
         }
         if (!visible)
             ChoiceTextControls[i - 1]->setHtml(QString());
@@ -136,7 +136,7 @@ void TFormDom::loadTrueFalse(int q)
     ui->RadioButtonF->setChecked(v == 0);
     setOptionLook(ui->RadioButtonV, v + 1, v + 1);
     setOptionLook(ui->RadioButtonF, 2 - v, 2 - v);
-    setStyleName(ui->PanelPropVF, FrameStyles[v + 1]);
+    SetStyleName(ui->PanelPropVF, FrameStyles[v + 1]);
 }
 
 void TFormDom::loadSequence(int q, bool matching)
@@ -226,19 +226,19 @@ void TFormDom::ColoraVoce(QWidget *sender)
             const int chosen = i == c ? 1 : 0;
             ChoiceRadios[i - 1]->setChecked(chosen);
             setOptionLook(ChoiceRadios[i - 1], chosen + 1, chosen + 1);
-            setStyleName(ChoicePanels[i - 1], FrameStyles[chosen + 1]);
+            SetStyleName(ChoicePanels[i - 1], FrameStyles[chosen + 1]);
         }
     } else if (slot.Type == MultipleChoice) {
         const int on = ChoiceSwitches[c - 1]->isChecked() ? 1 : 0;
-        setStyleName(ChoicePanels[c - 1], FrameStyles[on + 1]);
-        setTextColour(ChoiceSwitchLabels[c - 1], LookColours[on + 1]);
+        SetStyleName(ChoicePanels[c - 1], FrameStyles[on + 1]);
+        SetTextColour(ChoiceSwitchLabels[c - 1], LookColours[on + 1]);
     } else if (slot.Type == TrueFalse) {
         const int v = c == 1 ? 1 : 0;
         ui->RadioButtonV->setChecked(v == 1);
         ui->RadioButtonF->setChecked(v == 0);
         setOptionLook(ui->RadioButtonV, v + 1, v + 1);
         setOptionLook(ui->RadioButtonF, 2 - v, 2 - v);
-        setStyleName(ui->PanelPropVF, FrameStyles[v + 1]);
+        SetStyleName(ui->PanelPropVF, FrameStyles[v + 1]);
     }
 }
 

@@ -79,7 +79,7 @@ void TFormDom::LaunchConnThread()
     ensureWelcomePanel();
     const bool local = !c.RemoteMode;
     for (QWidget *label : {ui->LabelChangeIP, ui->LabelQRScan})
-        setStyleName(label, local ? QStringLiteral("labelstyle") : QStringLiteral("labeldisabstyle"));
+        SetStyleName(label, local ? QStringLiteral("labelstyle") : QStringLiteral("labeldisabstyle"));
     m_classroom.connecting();
     showSessionButtons();
     ui->TMSFMXImageConnect->setPixmap(QPixmap(QStringLiteral(":/pictures/DISCONN.svg")));

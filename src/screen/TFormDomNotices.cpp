@@ -109,7 +109,7 @@ void TFormDom::ShowControlliEsito()
     ui->PanelEsitoInvio->raise();
     ui->ButtonInvia->hide();
     ui->ButtonChiudi->hide();
-    setTextColour(ui->LabelEsitoInvio, SendingGrey);
+    SetTextColour(ui->LabelEsitoInvio, SendingGrey);
     ui->LabelEsitoInvio->setText(TxtSending);
     ui->AniIndicatorServer->show();
     ui->AniIndicatorServer->setEnabled(true);
@@ -135,7 +135,7 @@ void TFormDom::requestDelivery()
 void TFormDom::ShowDeliveryOutcome(bool sent, const QString &fingerprint)
 {
     ensureNoticePanels();
-    setTextColour(ui->LabelEsitoInvio, sent ? SentWhite : NotSentYellow);
+    SetTextColour(ui->LabelEsitoInvio, sent ? SentWhite : NotSentYellow);
     ui->ButtonChiudi->show();
     ui->ButtonInvia->setVisible(!sent);
     QString outcome = sent ? TxtAnswersSent : FillPlaceholders(TxtAnswersSavedLocally, {Client().TestCode});

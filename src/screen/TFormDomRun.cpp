@@ -190,7 +190,7 @@ void TFormDom::startLastMinuteLook()
     blink->setKeyValueAt(1.0, QColor(Qt::white));
     blink->setLoopCount(-1);
     connect(blink, &QVariantAnimation::valueChanged, ui->LabelTempo,
-            [this](const QVariant &colour) { setTextColour(ui->LabelTempo, colour.value<QColor>()); });
+            [this](const QVariant &colour) { SetTextColour(ui->LabelTempo, colour.value<QColor>()); });
     blink->start();
 }
 

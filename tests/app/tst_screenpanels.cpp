@@ -18,7 +18,7 @@ class ScreenPanelsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { initScreenResources(); }
+    void initTestCase() { InitScreenResources(); }
     void cleanup() { SetLanguageTexts(LanguageEnglish); }
 
     void retranslateShowsTheNewLanguage_data()

@@ -39,7 +39,7 @@ QScrollArea *textBox(QWidget *page, const QRect &where, const QString &text)
     auto *box = new QScrollArea(page);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setWidgetResizable(true);
-    setStyleName(box, QStringLiteral("framedscrollboxUnsel"));
+    SetStyleName(box, QStringLiteral("framedscrollboxUnsel"));
     auto *content = new HtmlText;
     content->setHtml(text);
     box->setWidget(content);
@@ -103,8 +103,8 @@ class TestHoverZoom : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        initScreenResources();
-        qApp->setStyleSheet(screenStyleSheet());
+        InitScreenResources();
+        qApp->setStyleSheet(ScreenStyleSheet());
     }
 
     void grownBox_data()

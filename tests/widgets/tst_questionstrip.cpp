@@ -84,8 +84,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         // The window's own style sheet: the strip's colours must survive it.
-        initScreenResources();
-        qApp->setStyleSheet(screenStyleSheet());
+        InitScreenResources();
+        qApp->setStyleSheet(ScreenStyleSheet());
     }
 
     void selectionRule_data()

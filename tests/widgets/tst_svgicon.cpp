@@ -12,7 +12,7 @@ class SvgIconTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { initScreenResources(); }
+    void initTestCase() { InitScreenResources(); }
 
     void keepsThePicturesProportions_data()
     {
