@@ -1,5 +1,7 @@
 #include "markup/RichText.h"
 
+#include "markup/Contrast.h"
+
 #include <QRegularExpression>
 
 #include <optional>
@@ -35,7 +37,15 @@ constexpr SimpleTag SimpleTags[] = {
 
 constexpr QLatin1String FontPrefix("FONT color=\"");
 
-std::optional<QString> fontTag(QStringView body)
+// A colour Qt can read is made readable on backdrop; any other value is passed on as written (Qt
+// ignores it).
+QString readableColour(QStringView value, const QColor &backdrop)
+{
+    const QColor colour = QColor::fromString(value);
+    return colour.isValid() ? ReadableOn(colour, backdrop).name() : value.toString();
+}
+
+std::optional<QString> fontTag(QStringView body, const QColor &backdrop)
 {
     if (!body.startsWith(FontPrefix, Qt::CaseInsensitive))
         return std::nullopt;
@@ -43,7 +53,9 @@ std::optional<QString> fontTag(QStringView body)
     const qsizetype quote = value.indexOf(QLatin1Char('"'));
     if (quote < 0)
         return std::nullopt;
-    return QString(QLatin1String("<font color=\"")).append(value.first(quote)).append(QLatin1String("\">"));
+    return QString(QLatin1String("<font color=\""))
+        .append(readableColour(value.first(quote), backdrop))
+        .append(QLatin1String("\">"));
 }
 
 // Only the registered formula pictures can be drawn: any other source is dropped with its tag.
@@ -67,12 +79,12 @@ struct HtmlTag {
 };
 
 // The HTML of the tag whose text between "<" and ">" is body, none when it is no kept tag.
-std::optional<HtmlTag> htmlTag(QStringView body)
+std::optional<HtmlTag> htmlTag(QStringView body, const QColor &backdrop)
 {
     for (const SimpleTag &tag : SimpleTags)
         if (body.compare(tag.markup, Qt::CaseInsensitive) == 0)
             return HtmlTag{tag.html, tag.nesting};
-    if (std::optional<QString> font = fontTag(body))
+    if (std::optional<QString> font = fontTag(body, backdrop))
         return HtmlTag{*font, Nesting::Opens};
     if (std::optional<QString> image = imageTag(body))
         return HtmlTag{*image, Nesting::None};
@@ -135,7 +147,7 @@ void appendCharacter(QString &html, QChar c, bool &afterBlank)
 
 } // namespace
 
-QString MarkupToRichText(const QString &markup)
+QString MarkupToRichText(const QString &markup, const QColor &backdrop)
 {
     QString html;
     html.reserve(qMin(markup.size() + markup.size() / 4, 8 * MaxShownParts));
@@ -149,7 +161,7 @@ QString MarkupToRichText(const QString &markup)
             if (close < at)
                 close = closeFrom(markup, at);
             const std::optional<HtmlTag> tag =
-                close < markup.size() ? htmlTag(QStringView(markup).sliced(at + 1, close - at - 1))
+                close < markup.size() ? htmlTag(QStringView(markup).sliced(at + 1, close - at - 1), backdrop)
                                       : std::nullopt;
             if (tag && depth.admits(tag->nesting) && shown < MaxShownParts) {
                 html += tag->html;

@@ -1,3 +1,4 @@
+#include "markup/Contrast.h"
 #include "markup/Markup.h"
 #include "markup/RichText.h"
 
@@ -70,8 +71,9 @@ private Q_SLOTS:
         QTest::newRow("subscript") << "a<SUB>x</SUB>"
                                    << withProperty(QTextFormat::TextVerticalAlignment,
                                                    QTextCharFormat::AlignSubScript);
-        QTest::newRow("font colour") << "a <font color=\"#00A000\">x</font>"
-                                     << withProperty(QTextFormat::ForegroundBrush, QBrush(QColor(0, 160, 0)));
+        QTest::newRow("font colour") << "a <font color=\"#7CFC00\">x</font>"
+                                     << withProperty(QTextFormat::ForegroundBrush,
+                                                     QBrush(QColor(0x7C, 0xFC, 0)));
         QTextCharFormat both;
         both.setFontWeight(QFont::Bold);
         both.setFontItalic(true);
@@ -89,6 +91,39 @@ private Q_SLOTS:
         for (auto property = properties.cbegin(); property != properties.cend(); ++property)
             QCOMPARE(actual.property(property.key()), property.value());
         QCOMPARE(formatOf(document, "a"), QTextCharFormat(document.begin().charFormat()));
+    }
+
+    // A teacher's colour keeps its hue but never reads below the window's contrast on the text's
+    // background; a value that is no colour is left to Qt, which ignores it.
+    void teacherColoursStayReadable_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QColor>("backdrop");
+        QTest::newRow("dark red on the dark boxes") << "#800000" << DarkTextBackdrop;
+        QTest::newRow("named navy on the dark boxes") << "navy" << DarkTextBackdrop;
+        QTest::newRow("yellow on white cells") << "#FFFF00" << QColor(Qt::white);
+        QTest::newRow("readable already") << "#FFA500" << DarkTextBackdrop;
+    }
+
+    void teacherColoursStayReadable()
+    {
+        QFETCH(QString, colour);
+        QFETCH(QColor, backdrop);
+        QTextDocument document;
+        document.setHtml(
+            MarkupToRichText(SanitiseMarkup("a <FONT color=\"" + colour + "\">x</FONT>"), backdrop));
+        const QColor shown = formatOf(document, "x").foreground().color();
+        const QColor asked = QColor::fromString(colour);
+        QCOMPARE_GE(ContrastRatio(shown, backdrop), ReadableContrast);
+        QCOMPARE(shown.hslHue(), asked.hslHue());
+        if (ContrastRatio(asked, backdrop) >= ReadableContrast)
+            QCOMPARE(shown, asked);
+    }
+
+    void unknownColourIsPassedOn()
+    {
+        QCOMPARE(MarkupToRichText(SanitiseMarkup("<FONT color=\"nocolour\">x</FONT>")),
+                 "<font color=\"nocolour\">x</font>");
     }
 
     void shownText_data()
