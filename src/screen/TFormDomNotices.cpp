@@ -10,7 +10,7 @@
 #include "widgets/Fades.h"
 
 namespace {
-const QColor SendingGrey(0x80, 0x80, 0x80);
+const QColor SendingGrey(0x97, 0x97, 0x97); // the grey nearest plain grey that reads on the panel
 const QColor SentWhite(0xFF, 0xFF, 0xFF);
 const QColor NotSentYellow(0xFF, 0xFF, 0x00);
 } // namespace

@@ -17,19 +17,21 @@ struct CellLook {
     bool bold;
 };
 
+// Grey, light grey, olive and dark blue cells; the grey and the olive a shade darker than their
+// plain forms, so that white numbers read on them.
 CellLook cellLook(QuestionStrip::Look look)
 {
     switch (look) {
     case QuestionStrip::Look::Current:
         return {0xFFD3D3D3, 0xFF000000, true};
     case QuestionStrip::Look::Skipped:
-        return {0xFF999900, 0xFFFFFFFF, false};
+        return {0xFF7A7A00, 0xFFFFFFFF, false};
     case QuestionStrip::Look::Confirmed:
         return {0xFF000099, 0xFFFFFFFF, false};
     case QuestionStrip::Look::Open:
         break;
     }
-    return {0xFF808080, 0xFFFFFFFF, false};
+    return {0xFF767676, 0xFFFFFFFF, false};
 }
 
 const QString &stateWord(const StripTexts &texts, QuestionStrip::Look look)

@@ -252,9 +252,9 @@ private Q_SLOTS:
         QTest::addColumn<QRgb>("fill");
         QTest::addColumn<QRgb>("text");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("open") << Look::Open << QRgb(0xFF808080) << QRgb(0xFFFFFFFF) << false;
+        QTest::newRow("open") << Look::Open << QRgb(0xFF767676) << QRgb(0xFFFFFFFF) << false;
         QTest::newRow("current") << Look::Current << QRgb(0xFFD3D3D3) << QRgb(0xFF000000) << true;
-        QTest::newRow("skipped") << Look::Skipped << QRgb(0xFF999900) << QRgb(0xFFFFFFFF) << false;
+        QTest::newRow("skipped") << Look::Skipped << QRgb(0xFF7A7A00) << QRgb(0xFFFFFFFF) << false;
         QTest::newRow("confirmed") << Look::Confirmed << QRgb(0xFF000099) << QRgb(0xFFFFFFFF) << false;
     }
 
@@ -280,7 +280,7 @@ private Q_SLOTS:
     {
         Fixture f;
         QCOMPARE(f.fillOf(3), QRgb(0xFFF5F5F5));
-        QCOMPARE(f.fillOf(1), QRgb(0xFF808080));
+        QCOMPARE(f.fillOf(1), QRgb(0xFF767676));
     }
 
     void accessibleNamesFollowLooks()
