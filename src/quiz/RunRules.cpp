@@ -41,6 +41,30 @@ TickOutcome AccountSecond(QuestionStates &states, const Timing &timing, int curr
     return outcome;
 }
 
+qint64 QuestionWarningMs(const QuestionState &entry)
+{
+    return std::max<qint64>(entry.LimitMs / 5, 10000);
+}
+
+bool InQuestionWarning(const QuestionState &entry)
+{
+    return qint64(entry.LimitMs) - entry.ElapsedMs <= QuestionWarningMs(entry);
+}
+
+TimeNotice PassedNotice(const QuestionState &entry, qint32 elapsedBeforeMs, bool wholeTest)
+{
+    const qint64 leftBefore = qint64(entry.LimitMs) - elapsedBeforeMs;
+    const qint64 leftAfter = qint64(entry.LimitMs) - entry.ElapsedMs;
+    const auto passes = [&](qint64 threshold) {
+        return threshold < entry.LimitMs && leftBefore > threshold && leftAfter <= threshold;
+    };
+    if (!wholeTest)
+        return passes(QuestionWarningMs(entry)) ? TimeNotice::QuestionEnding : TimeNotice::None;
+    if (passes(60000))
+        return TimeNotice::OneMinute;
+    return passes(300000) ? TimeNotice::FiveMinutes : TimeNotice::None;
+}
+
 HoursMinutesSeconds SplitSeconds(int seconds)
 {
     const qint64 s = std::llabs(qint64(seconds));

@@ -26,6 +26,25 @@ struct TickOutcome {
 // question, and tells whether its time is over.
 TickOutcome AccountSecond(QuestionStates &states, const Timing &timing, int currentQuestion);
 
+// A time left that the student is told of as it is passed, by the screen and by a screen reader.
+enum class TimeNotice {
+    None,
+    QuestionEnding, // a question's limit entered its warning part (QuestionWarningMs)
+    FiveMinutes,    // whole-Test timing: five minutes left
+    OneMinute,      // whole-Test timing: one minute left
+};
+
+// The time left at which a question's limit turns to its warning: its last fifth, and at least its
+// last 10 s, so that a short limit still warns in time.
+qint64 QuestionWarningMs(const QuestionState &entry);
+
+// Whether a question's limit is in its warning part.
+bool InQuestionWarning(const QuestionState &entry);
+
+// The notice that the second from elapsedBeforeMs to the entry's elapsed time passed, None when it
+// passed none. A threshold beyond the limit itself is never passed.
+TimeNotice PassedNotice(const QuestionState &entry, qint32 elapsedBeforeMs, bool wholeTest);
+
 // The entry whose time is shown and enforced: 0 for whole-Test timing, else the current question.
 int TimedEntry(const Timing &timing, int currentQuestion);
 

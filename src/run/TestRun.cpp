@@ -170,6 +170,8 @@ void TestRun::tick()
         return;
     }
     const Timing &timing = m_test.Model.Effective;
+    const QuestionState &entry = m_test.States[TimedEntry(timing, m_client.CurrentQuestion)];
+    const qint32 elapsedBefore = entry.ElapsedMs;
     const TickOutcome tick = AccountSecond(m_test.States, timing, m_client.CurrentQuestion);
     m_client.CurrentExpired = tick.Expired;
     m_client.LastMinute = tick.LastMinute;
@@ -184,6 +186,9 @@ void TestRun::tick()
         return;
     }
     Q_EMIT secondCounted();
+    if (const TimeNotice notice = PassedNotice(entry, elapsedBefore, timing.WholeTestTiming);
+        notice != TimeNotice::None)
+        Q_EMIT timeNoticeDue(notice);
     if (m_client.LastMinute && timing.WholeTestTiming && !m_client.LastMinuteWarned) {
         m_client.LastMinuteWarned = 1;
         Q_EMIT lastMinuteReached();

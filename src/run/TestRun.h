@@ -6,6 +6,7 @@
 // what the student does. Its timers come from a RunTimers, so tests run it on simulated time.
 #pragma once
 
+#include "quiz/RunRules.h"
 #include "run/RunSaving.h"
 #include "run/RunTimers.h"
 
@@ -73,11 +74,12 @@ public:
     bool keepAliveRunning() const { return m_keepAlive->isActive(); }
 
 Q_SIGNALS:
-    void questionDue(int slot); // this question is to be shown next
-    void answerDelayOver();     // the Answer button may be used
-    void secondCounted();       // the time left changed
-    void lastMinuteReached();   // whole-Test timing: one minute left, said once a session
-    void questionExpired();     // the confirm/skip panel opens in its expired form
+    void questionDue(int slot);            // this question is to be shown next
+    void answerDelayOver();                // the Answer button may be used
+    void secondCounted();                  // the time left changed
+    void lastMinuteReached();              // whole-Test timing: one minute left, said once a session
+    void timeNoticeDue(TimeNotice notice); // a threshold of the time left was passed (never every second)
+    void questionExpired();                // the confirm/skip panel opens in its expired form
     void questionClosed(int slot, int outcome);
     void answersNotSaved();             // the answers file could not be written
     void progressReported(int percent); // a Test from a server: the share of closed questions

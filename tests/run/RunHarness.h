@@ -3,6 +3,7 @@
 #pragma once
 
 #include "quiz/AnswerModel.h"
+#include "quiz/RunRules.h"
 #include "quiz/TestLoader.h"
 #include "quiz/TestState.h"
 #include "run/SimRunTimers.h"
@@ -66,6 +67,10 @@ public:
         QObject::connect(&run, &TestRun::finished, [this] { ++finishes; });
         QObject::connect(&run, &TestRun::questionExpired, [this] { ++expiries; });
         QObject::connect(&run, &TestRun::lastMinuteReached, [this] { ++warnings; });
+        QObject::connect(&run, &TestRun::timeNoticeDue, [this](TimeNotice notice) {
+            const int entry = TimedEntry(test->Model.Effective, client.CurrentQuestion);
+            notices.push_back({notice, test->States[entry].ElapsedMs / 1000});
+        });
         QObject::connect(&run, &TestRun::answersNotSaved, [this] { ++notSaved; });
         QObject::connect(&run, &TestRun::keepAliveDue, [this] { ++keepAlives; });
         QObject::connect(&run, &TestRun::answerDelayOver, [this] { ++answerDelays; });
@@ -107,6 +112,7 @@ public:
     int finishes = 0;
     int expiries = 0;
     int warnings = 0;
+    std::vector<std::pair<TimeNotice, int>> notices; // each with the seconds used when it came
     int notSaved = 0;
     int keepAlives = 0;
     int answerDelays = 0;

@@ -235,6 +235,67 @@ private Q_SLOTS:
         QCOMPARE(h.warnings, 1);
     }
 
+    // Thresholds of the time left are told once each as they are passed, never every second; one that
+    // lies beyond the limit itself is never told.
+    void timeNoticesArePassedOnce_data()
+    {
+        QTest::addColumn<qint32>("timing");
+        QTest::addColumn<QList<int>>("kinds"); // TimeNotice values in the order they come
+        QTest::addColumn<QList<int>>("at");    // the seconds used when each came
+        const auto kind = [](TimeNotice n) { return int(n); };
+        QTest::newRow("question of 60 s: its last fifth")
+            << 60 << QList<int>{kind(TimeNotice::QuestionEnding)} << QList<int>{48};
+        QTest::newRow("question of 20 s: its last 10 s")
+            << 20 << QList<int>{kind(TimeNotice::QuestionEnding)} << QList<int>{10};
+        QTest::newRow("question of 10 s: warned from the start") << 10 << QList<int>{} << QList<int>{};
+        QTest::newRow("Test of 10 min: five minutes, one minute")
+            << -600 << QList<int>{kind(TimeNotice::FiveMinutes), kind(TimeNotice::OneMinute)}
+            << QList<int>{300, 540};
+        QTest::newRow("Test of 200 s: one minute only")
+            << -200 << QList<int>{kind(TimeNotice::OneMinute)} << QList<int>{140};
+        QTest::newRow("Test of 60 s: none") << -60 << QList<int>{} << QList<int>{};
+    }
+
+    void timeNoticesArePassedOnce()
+    {
+        QFETCH(qint32, timing);
+        QFETCH(QList<int>, kinds);
+        QFETCH(QList<int>, at);
+        RunHarness h;
+        startRun(h, ThreeStatements, timing, false);
+        h.seconds(std::abs(timing) + 1);
+        QList<int> gotKinds;
+        QList<int> gotAt;
+        for (const auto &[notice, seconds] : h.notices) {
+            gotKinds << int(notice);
+            gotAt << seconds;
+        }
+        QCOMPARE(gotKinds, kinds);
+        QCOMPARE(gotAt, at);
+    }
+
+    void theQuestionWarningStartsAtItsLastFifthOrTenSeconds_data()
+    {
+        QTest::addColumn<qint32>("limitMs");
+        QTest::addColumn<qint32>("firstWarnedElapsedMs");
+        QTest::newRow("one minute") << 60000 << 48000;
+        QTest::newRow("five minutes") << 300000 << 240000;
+        QTest::newRow("thirty seconds") << 30000 << 20000;
+        QTest::newRow("eight seconds") << 8000 << 0;
+    }
+
+    void theQuestionWarningStartsAtItsLastFifthOrTenSeconds()
+    {
+        QFETCH(qint32, limitMs);
+        QFETCH(qint32, firstWarnedElapsedMs);
+        QuestionState entry;
+        entry.LimitMs = limitMs;
+        entry.ElapsedMs = firstWarnedElapsedMs;
+        QVERIFY(InQuestionWarning(entry));
+        entry.ElapsedMs -= 1000;
+        QCOMPARE(InQuestionWarning(entry), firstWarnedElapsedMs == 0);
+    }
+
     // The whole Test ran out but its answers cannot be saved: one attempt a second, each once the
     // student has closed the notice of the one before.
     void anExpiryThatCannotBeSavedIsTriedAgain()
