@@ -11,8 +11,8 @@ QString JoinFields(const QString &prefix, const QStringList &fields);
 // An empty line gives no fields at all.
 void SplitFields(const QString &line, QStringList &fields);
 
-// True when the text holds exactly three dots and nothing but the digits 0-9 and dots. The parts between
-// the dots are deliberately not checked: the server address is taken as typed or scanned.
+// True when the text is four numbers from 0 to 255 joined by dots, in ASCII digits without blanks or
+// leading zeros ("300.1.1.1" is no address, and "010" would be read as octal by some resolvers).
 bool IsValidIPAddress(const QString &text);
 
 // Number of non-overlapping occurrences of needle in haystack, searched left to right. An empty needle

@@ -114,9 +114,9 @@ private Q_SLOTS:
         QTest::newRow("letters") << "" << true << "abc.1.2.3"
                                  << "TxtIPInvalidOrUnchanged"
                                  << "" << false;
-        QTest::newRow("no range check") << "" << true << "999.999.999.999"
-                                        << "TxtIPChangedRestart"
-                                        << "999.999.999.999" << true;
+        QTest::newRow("part above 255") << "10.0.0.5" << true << "300.1.1.1"
+                                        << "TxtIPInvalidOrUnchanged"
+                                        << "10.0.0.5" << false;
         QTest::newRow("cancelled") << "10.0.0.5" << false << ""
                                    << ""
                                    << "10.0.0.5" << false;

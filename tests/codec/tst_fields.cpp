@@ -70,8 +70,13 @@ void TestFields::isValidIPAddress_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::newRow("dotted address") << QStringLiteral("192.168.1.10") << true;
-    QTest::newRow("values not checked") << QStringLiteral("999.1.1.1") << true;
-    QTest::newRow("three dots alone") << QStringLiteral("...") << true;
+    QTest::newRow("lowest and highest") << QStringLiteral("0.0.0.255") << true;
+    QTest::newRow("part above 255") << QStringLiteral("300.1.1.1") << false;
+    QTest::newRow("256") << QStringLiteral("10.0.0.256") << false;
+    QTest::newRow("four digits") << QStringLiteral("1.1.1.0001") << false;
+    QTest::newRow("leading zero") << QStringLiteral("192.168.001.10") << false;
+    QTest::newRow("empty part") << QStringLiteral("192.168..10") << false;
+    QTest::newRow("three dots alone") << QStringLiteral("...") << false;
     QTest::newRow("two dots") << QStringLiteral("192.168.1") << false;
     QTest::newRow("four dots") << QStringLiteral("1.2.3.4.5") << false;
     QTest::newRow("letter") << QStringLiteral("192.168.1.1a") << false;
