@@ -2,6 +2,8 @@
 
 #include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
+#include "shell/ClientState.h"
+#include "shell/LookSettings.h"
 
 #include <QApplication>
 
@@ -9,7 +11,7 @@ StartUpReport PrepareClient()
 {
     const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
     InitScreenResources();
-    qApp->setStyleSheet(ScreenStyleSheet());
+    qApp->setStyleSheet(ScreenStyleSheet(ReadLookSettings(Client().LookFilePath)));
     return report;
 }
 

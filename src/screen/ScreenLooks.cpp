@@ -1,5 +1,8 @@
 #include "screen/ScreenLooks.h"
 
+#include "screen/StyleSheetLooks.h"
+#include "shell/LookSettings.h"
+
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -50,12 +53,17 @@ void InitScreenResources()
     registerEmbeddedResources();
 }
 
-QString ScreenStyleSheet()
+QString ScreenStyleSheet(const LookSettings &looks)
 {
     QFile file(QStringLiteral(":/style/quizmark.qss"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll());
+    QString sheet = QString::fromUtf8(file.readAll());
+    if (looks.HighContrast)
+        sheet = HighContrastSheet(sheet);
+    if (looks.TextPercent != NormalTextPercent)
+        sheet = ScaledFontSizes(sheet, looks.TextPercent);
+    return sheet;
 }
 
 void SetStyleName(QWidget *widget, const QString &styleName)

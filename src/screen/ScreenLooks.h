@@ -14,8 +14,10 @@ class QWidget;
 // control or icon refers to them.
 void InitScreenResources();
 
-// The application's style sheet.
-QString ScreenStyleSheet();
+struct LookSettings;
+
+// The application's style sheet, in the look the student chose.
+QString ScreenStyleSheet(const LookSettings &looks);
 
 // Gives a control another named style (the "styleName" property the style sheet selects on)
 // and lets the style sheet apply at once.

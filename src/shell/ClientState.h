@@ -31,6 +31,7 @@ struct ClientState {
     QString LangFilePath;
     QString ProRemoteFilePath;
     QString IdStudFilePath;
+    QString LookFilePath; // high contrast and text size
 
     // Language: 0 English, 1 Italian, 2 Portuguese.
     quint8 Language = 0;

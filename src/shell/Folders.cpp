@@ -61,6 +61,7 @@ void InitSettingsFilePaths(ClientState &state)
     state.LangFilePath = state.DataFolder + QStringLiteral("VeltQuizCL_Lang.inf");
     state.ProRemoteFilePath = state.DataFolder + QStringLiteral("VeltQuizCL_ProRemote.inf");
     state.IdStudFilePath = state.DataFolder + QStringLiteral("VeltQuizCL_IDStud.inf");
+    state.LookFilePath = state.DataFolder + QStringLiteral("VeltQuizCL_Look.inf");
 }
 
 QStringList CopyExampleTests(const ClientState &state)

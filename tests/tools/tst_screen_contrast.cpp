@@ -3,11 +3,13 @@
 #include "TextSpots.h"
 #include "app/ClientWindow.h"
 #include "markup/Contrast.h"
+#include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
 #include "shell/ScriptedDialogs.h"
 #include "shell/Texts.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,9 +29,10 @@ private Q_SLOTS:
     void textsAreReadable()
     {
         QStringList faults;
-        for (const ScreenState &state : ScreenStates()) {
+        for (const ScreenState &state : AllScreenStates()) {
             Client().Language = state.Language;
             SetLanguageTexts(state.Language);
+            qApp->setStyleSheet(ScreenStyleSheet(state.Looks));
             ScriptedDialogs dialogs;
             const std::unique_ptr<TFormDom> window = MakeClientWindow(dialogs);
             window->show();

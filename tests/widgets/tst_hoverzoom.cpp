@@ -1,4 +1,5 @@
 #include "screen/ScreenLooks.h"
+#include "shell/LookSettings.h"
 #include "widgets/HoverZoom.h"
 #include "widgets/HtmlText.h"
 
@@ -104,7 +105,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         InitScreenResources();
-        qApp->setStyleSheet(ScreenStyleSheet());
+        qApp->setStyleSheet(ScreenStyleSheet(LookSettings{}));
     }
 
     void grownBox_data()

@@ -1,4 +1,5 @@
 #include "screen/ScreenLooks.h"
+#include "shell/LookSettings.h"
 #include "widgets/QuestionStrip.h"
 
 #include <QAccessible>
@@ -85,7 +86,7 @@ private Q_SLOTS:
     {
         // The window's own style sheet: the strip's colours must survive it.
         InitScreenResources();
-        qApp->setStyleSheet(ScreenStyleSheet());
+        qApp->setStyleSheet(ScreenStyleSheet(LookSettings{}));
     }
 
     void selectionRule_data()

@@ -1,6 +1,8 @@
 // The states of the window that the screens tool renders, each a name and what brings it about.
 #pragma once
 
+#include "shell/LookSettings.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,6 +15,10 @@ struct ScreenState {
     QString FileName;
     quint8 Language;
     std::function<void(TFormDom &, ScriptedDialogs &)> Arrange; // the dialogs answer for the student
+    LookSettings Looks{};
 };
 
 std::vector<ScreenState> ScreenStates();
+
+// Every state above, and some again in the looks a student may choose (high contrast).
+std::vector<ScreenState> AllScreenStates();

@@ -3,6 +3,7 @@
 #include "RenderWidget.h"
 #include "ScreenStates.h"
 #include "app/ClientWindow.h"
+#include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
 #include "shell/ScriptedDialogs.h"
@@ -31,9 +32,10 @@ int main(int argc, char *argv[])
     PrepareClient();
 
     int failures = 0;
-    for (const ScreenState &state : ScreenStates()) {
+    for (const ScreenState &state : AllScreenStates()) {
         Client().Language = state.Language;
         SetLanguageTexts(state.Language);
+        qApp->setStyleSheet(ScreenStyleSheet(state.Looks));
         ScriptedDialogs dialogs;
         const std::unique_ptr<TFormDom> made = MakeClientWindow(dialogs);
         TFormDom &window = *made;
