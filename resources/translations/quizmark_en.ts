@@ -513,5 +513,77 @@ Tests and answers cannot be saved. Close the application and check the access pe
 %s&#xd;
 Tests and answers cannot be saved. Close the application and check the access permissions to computer folders.</translation>
     </message>
+    <message id="TxtServerUnreachable">
+        <source>The server cannot be reached at %s. Check the address with your teacher: the workstation keeps trying.</source>
+        <translation>The server cannot be reached at %s. Check the address with your teacher: the workstation keeps trying.</translation>
+    </message>
+    <message id="TxtMoveKeys">
+        <source>WITH THE KEYBOARD: CHOOSE AN ITEM WITH THE ARROW KEYS AND MOVE IT WITH CTRL+UP OR CTRL+DOWN.</source>
+        <translation>WITH THE KEYBOARD: CHOOSE AN ITEM WITH THE ARROW KEYS AND MOVE IT WITH CTRL+UP OR CTRL+DOWN.</translation>
+    </message>
+    <message id="TxtFiveMinutesLeft">
+        <source>Five minutes left.</source>
+        <translation>Five minutes left.</translation>
+    </message>
+    <message id="TxtOneMinuteLeft">
+        <source>One minute left.</source>
+        <translation>One minute left.</translation>
+    </message>
+    <message id="TxtQuestionTimeEnding">
+        <source>%s seconds left for this question.</source>
+        <translation>%s seconds left for this question.</translation>
+    </message>
+    <message id="TxtTimeLeftName">
+        <source>Time left: %s</source>
+        <translation>Time left: %s</translation>
+    </message>
+    <message id="TxtStripName">
+        <source>Questions of the Test</source>
+        <translation>Questions of the Test</translation>
+    </message>
+    <message id="TxtStripCell">
+        <source>Question %s, %s</source>
+        <translation>Question %s, %s</translation>
+    </message>
+    <message id="TxtStripOpen">
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message id="TxtStripCurrent">
+        <source>on screen</source>
+        <translation>on screen</translation>
+    </message>
+    <message id="TxtStripSkipped">
+        <source>skipped</source>
+        <translation>skipped</translation>
+    </message>
+    <message id="TxtStripConfirmed">
+        <source>confirmed</source>
+        <translation>confirmed</translation>
+    </message>
+    <message id="TxtOrderingName">
+        <source>Items to put in order</source>
+        <translation>Items to put in order</translation>
+    </message>
+    <message id="TxtMatchingName">
+        <source>Items to match with the left column</source>
+        <translation>Items to match with the left column</translation>
+    </message>
+    <message id="TxtItemPosition">
+        <source>%s, position %s of %s</source>
+        <translation>%s, position %s of %s</translation>
+    </message>
+    <message id="TxtPictureName">
+        <source>Picture: press Enter to enlarge it</source>
+        <translation>Picture: press Enter to enlarge it</translation>
+    </message>
+    <message id="TxtFormulaName">
+        <source>Formula: %s</source>
+        <translation>Formula: %s</translation>
+    </message>
+    <message id="TxtHighContrast">
+        <source>High contrast</source>
+        <translation>High contrast</translation>
+    </message>
 </context>
 </TS>

@@ -515,5 +515,77 @@ Tests and answers cannot be saved. Close the application and check the access pe
 %s&#xd;
 Test e risposte non possono essere salvati. Chiudere l'applicazione e controllare i permessi di accesso alle cartelle del computer.</translation>
     </message>
+    <message id="TxtServerUnreachable">
+        <source>The server cannot be reached at %s. Check the address with your teacher: the workstation keeps trying.</source>
+        <translation>Il server non è raggiungibile all'indirizzo %s. Verifica l'indirizzo con il docente: la postazione continua a provare.</translation>
+    </message>
+    <message id="TxtMoveKeys">
+        <source>WITH THE KEYBOARD: CHOOSE AN ITEM WITH THE ARROW KEYS AND MOVE IT WITH CTRL+UP OR CTRL+DOWN.</source>
+        <translation>CON LA TASTIERA: SCEGLI UN ELEMENTO CON LE FRECCE E SPOSTALO CON CTRL+SU O CTRL+GIÙ.</translation>
+    </message>
+    <message id="TxtFiveMinutesLeft">
+        <source>Five minutes left.</source>
+        <translation>Mancano cinque minuti.</translation>
+    </message>
+    <message id="TxtOneMinuteLeft">
+        <source>One minute left.</source>
+        <translation>Manca un minuto.</translation>
+    </message>
+    <message id="TxtQuestionTimeEnding">
+        <source>%s seconds left for this question.</source>
+        <translation>Restano %s secondi per questa domanda.</translation>
+    </message>
+    <message id="TxtTimeLeftName">
+        <source>Time left: %s</source>
+        <translation>Tempo rimanente: %s</translation>
+    </message>
+    <message id="TxtStripName">
+        <source>Questions of the Test</source>
+        <translation>Domande del Test</translation>
+    </message>
+    <message id="TxtStripCell">
+        <source>Question %s, %s</source>
+        <translation>Domanda %s, %s</translation>
+    </message>
+    <message id="TxtStripOpen">
+        <source>open</source>
+        <translation>aperta</translation>
+    </message>
+    <message id="TxtStripCurrent">
+        <source>on screen</source>
+        <translation>sullo schermo</translation>
+    </message>
+    <message id="TxtStripSkipped">
+        <source>skipped</source>
+        <translation>saltata</translation>
+    </message>
+    <message id="TxtStripConfirmed">
+        <source>confirmed</source>
+        <translation>confermata</translation>
+    </message>
+    <message id="TxtOrderingName">
+        <source>Items to put in order</source>
+        <translation>Elementi da ordinare</translation>
+    </message>
+    <message id="TxtMatchingName">
+        <source>Items to match with the left column</source>
+        <translation>Elementi da abbinare alla colonna di sinistra</translation>
+    </message>
+    <message id="TxtItemPosition">
+        <source>%s, position %s of %s</source>
+        <translation>%s, posizione %s di %s</translation>
+    </message>
+    <message id="TxtPictureName">
+        <source>Picture: press Enter to enlarge it</source>
+        <translation>Immagine: premi Invio per ingrandirla</translation>
+    </message>
+    <message id="TxtFormulaName">
+        <source>Formula: %s</source>
+        <translation>Formula: %s</translation>
+    </message>
+    <message id="TxtHighContrast">
+        <source>High contrast</source>
+        <translation>Alto contrasto</translation>
+    </message>
 </context>
 </TS>

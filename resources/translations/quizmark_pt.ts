@@ -515,5 +515,77 @@ Tests and answers cannot be saved. Close the application and check the access pe
 %s&#xd;
 Provas e respostas não podem ser salvas. Feche o aplicativo e verifique as permissões de acesso às pastas do computador.</translation>
     </message>
+    <message id="TxtServerUnreachable">
+        <source>The server cannot be reached at %s. Check the address with your teacher: the workstation keeps trying.</source>
+        <translation>O servidor não pode ser alcançado no endereço %s. Verifique o endereço com o professor: a estação continua tentando.</translation>
+    </message>
+    <message id="TxtMoveKeys">
+        <source>WITH THE KEYBOARD: CHOOSE AN ITEM WITH THE ARROW KEYS AND MOVE IT WITH CTRL+UP OR CTRL+DOWN.</source>
+        <translation>COM O TECLADO: ESCOLHA UM ITEM COM AS SETAS E MOVA-O COM CTRL+CIMA OU CTRL+BAIXO.</translation>
+    </message>
+    <message id="TxtFiveMinutesLeft">
+        <source>Five minutes left.</source>
+        <translation>Faltam cinco minutos.</translation>
+    </message>
+    <message id="TxtOneMinuteLeft">
+        <source>One minute left.</source>
+        <translation>Falta um minuto.</translation>
+    </message>
+    <message id="TxtQuestionTimeEnding">
+        <source>%s seconds left for this question.</source>
+        <translation>Restam %s segundos para esta questão.</translation>
+    </message>
+    <message id="TxtTimeLeftName">
+        <source>Time left: %s</source>
+        <translation>Tempo restante: %s</translation>
+    </message>
+    <message id="TxtStripName">
+        <source>Questions of the Test</source>
+        <translation>Questões da Prova</translation>
+    </message>
+    <message id="TxtStripCell">
+        <source>Question %s, %s</source>
+        <translation>Questão %s, %s</translation>
+    </message>
+    <message id="TxtStripOpen">
+        <source>open</source>
+        <translation>aberta</translation>
+    </message>
+    <message id="TxtStripCurrent">
+        <source>on screen</source>
+        <translation>na tela</translation>
+    </message>
+    <message id="TxtStripSkipped">
+        <source>skipped</source>
+        <translation>pulada</translation>
+    </message>
+    <message id="TxtStripConfirmed">
+        <source>confirmed</source>
+        <translation>confirmada</translation>
+    </message>
+    <message id="TxtOrderingName">
+        <source>Items to put in order</source>
+        <translation>Itens a ordenar</translation>
+    </message>
+    <message id="TxtMatchingName">
+        <source>Items to match with the left column</source>
+        <translation>Itens a associar à coluna da esquerda</translation>
+    </message>
+    <message id="TxtItemPosition">
+        <source>%s, position %s of %s</source>
+        <translation>%s, posição %s de %s</translation>
+    </message>
+    <message id="TxtPictureName">
+        <source>Picture: press Enter to enlarge it</source>
+        <translation>Imagem: pressione Enter para ampliá-la</translation>
+    </message>
+    <message id="TxtFormulaName">
+        <source>Formula: %s</source>
+        <translation>Fórmula: %s</translation>
+    </message>
+    <message id="TxtHighContrast">
+        <source>High contrast</source>
+        <translation>Alto contraste</translation>
+    </message>
 </context>
 </TS>
