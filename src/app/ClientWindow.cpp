@@ -1,5 +1,6 @@
 #include "app/ClientWindow.h"
 
+#include "app/LookWiring.h"
 #include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
@@ -11,7 +12,7 @@ StartUpReport PrepareClient()
 {
     const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
     InitScreenResources();
-    qApp->setStyleSheet(ScreenStyleSheet(ReadLookSettings(Client().LookFilePath)));
+    ApplyLooks(ReadLookSettings(Client().LookFilePath));
     return report;
 }
 
@@ -20,5 +21,6 @@ std::unique_ptr<TFormDom> MakeClientWindow(Dialogs &dialogs, const WindowParts &
     auto window = std::make_unique<TFormDom>(dialogs);
     WireUpdateCheck(*window, parts.Update);
     WireQrScanner(*window, parts.MakeFrames);
+    WireLookKeys(*window);
     return window;
 }

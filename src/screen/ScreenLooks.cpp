@@ -1,6 +1,7 @@
 #include "screen/ScreenLooks.h"
 
 #include "screen/StyleSheetLooks.h"
+#include "shell/FontSetup.h"
 #include "shell/LookSettings.h"
 
 #include <QEvent>
@@ -61,8 +62,12 @@ QString ScreenStyleSheet(const LookSettings &looks)
     QString sheet = QString::fromUtf8(file.readAll());
     if (looks.HighContrast)
         sheet = HighContrastSheet(sheet);
-    if (looks.TextPercent != NormalTextPercent)
-        sheet = ScaledFontSizes(sheet, looks.TextPercent);
+    if (looks.TextPercent != NormalTextPercent) {
+        // Texts that take the default font grow with the others.
+        const double points = DefaultFont().pointSizeF() * looks.TextPercent / 100;
+        sheet = QStringLiteral("QWidget { font-size: %1pt; }\n").arg(qRound(points)) +
+                ScaledFontSizes(sheet, looks.TextPercent);
+    }
     return sheet;
 }
 

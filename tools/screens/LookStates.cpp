@@ -13,6 +13,21 @@ const QStringList HighContrastShown{
     QStringLiteral("confirm.png"),           QStringLiteral("result.png"),
 };
 
+// The states shown again with the texts at their largest.
+const QStringList LargestTextShown{
+    QStringLiteral("question-single.png"),   QStringLiteral("question-true-false.png"),
+    QStringLiteral("question-ordering.png"), QStringLiteral("question-completion.png"),
+    QStringLiteral("confirm.png"),           QStringLiteral("last-minute.png"),
+};
+
+ScreenState withLooks(const ScreenState &state, const QString &suffix, const LookSettings &looks)
+{
+    ScreenState changed = state;
+    changed.FileName.replace(QStringLiteral(".png"), suffix + QStringLiteral(".png"));
+    changed.Looks = looks;
+    return changed;
+}
+
 } // namespace
 
 std::vector<ScreenState> AllScreenStates()
@@ -20,12 +35,10 @@ std::vector<ScreenState> AllScreenStates()
     std::vector<ScreenState> states = ScreenStates();
     const std::vector<ScreenState> plain = states;
     for (const ScreenState &state : plain) {
-        if (!HighContrastShown.contains(state.FileName))
-            continue;
-        ScreenState contrast = state;
-        contrast.FileName.replace(QStringLiteral(".png"), QStringLiteral("-contrast.png"));
-        contrast.Looks.HighContrast = true;
-        states.push_back(contrast);
+        if (HighContrastShown.contains(state.FileName))
+            states.push_back(withLooks(state, QStringLiteral("-contrast"), {true, NormalTextPercent}));
+        if (LargestTextShown.contains(state.FileName))
+            states.push_back(withLooks(state, QStringLiteral("-200"), {false, LargestTextPercent}));
     }
     return states;
 }

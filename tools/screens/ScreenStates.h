@@ -20,5 +20,5 @@ struct ScreenState {
 
 std::vector<ScreenState> ScreenStates();
 
-// Every state above, and some again in the looks a student may choose (high contrast).
+// Every state above, and some again in the looks a student may choose: high contrast, the largest texts.
 std::vector<ScreenState> AllScreenStates();
