@@ -3,18 +3,17 @@
 #include "screen/TFormDomControls.h"
 
 #include "quiz/TestState.h"
+#include "screen/AccessScreen.h"
 #include "screen/ScreenLooks.h"
 #include "screen/UpdateAction.h"
 #include "shell/ClientState.h"
 #include "shell/Identity.h"
 #include "shell/Texts.h"
-#include "widgets/ClickActions.h"
 #include "widgets/EnterPressesButtons.h"
 #include "widgets/SvgIcon.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 
 TFormDom::TFormDom(Dialogs &dialogs, QWidget *parent)
@@ -22,7 +21,6 @@ TFormDom::TFormDom(Dialogs &dialogs, QWidget *parent)
 {
     ui->Ui_TFormDomWindow::setupUi(this);
     SetSvgIcons(this);
-    showLanguageFlags();
     FormCreate();
 }
 
@@ -41,42 +39,24 @@ void TFormDom::FormCreate()
 
     c.GridSelecting = 0;
     c.NoServerSession = 1;
-    ui->ButtonProva->setEnabled(true);
-    ui->AniIndicatorWaitUpd->setEnabled(false);
-    ui->AniIndicatorWaitUpd->hide();
     ui->RectangleOverlay->show();
 
     c.MenuExpanded = 0; // the tools menu starts collapsed
-    ui->PanelAccess->show();
+    makeAccessScreen();
     c.CurrentQuestion = 0;
 
     MostraTestiControlli();
     new EnterPressesButtons(this);
-    m_clicks = new ClickActions(this);
     connectHandlers();
     connectTestScreen();
-    ui->ComboBoxLang->setCurrentIndex(
-        c.Language); // a change from the designed index writes the language file
     connectApplicationEvents();
     setUpUpdateAction();
 
     c.LastMinuteWarned = 0;
-    ui->ComboBoxDocProfile->setEnabled(false);
     setUpIdentity();
-    setUpTeacherList();
 
-    ui->LabelErrLocal->hide();
-    ui->LabelErrRemote->hide();
     c.ServerIP = NoServerAddress;
     setMinimumToScreen();
-}
-
-// The language box shows each language with its flag, in the order of its items.
-void TFormDom::showLanguageFlags()
-{
-    const char *const flags[] = {"Flag_EN", "Flag_IT", "Flag_BR"};
-    for (int i = 0; i < ui->ComboBoxLang->count() && i < int(std::size(flags)); ++i)
-        ui->ComboBoxLang->setItemIcon(i, SvgIcon(PictureFile(QLatin1String(flags[i]))));
 }
 
 void TFormDom::fillControlTables()
@@ -108,11 +88,17 @@ void TFormDom::fillControlTables()
 void TFormDom::connectHandlers()
 {
     connect(ui->ButtonMobileChiudiSys, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
-    connect(ui->ButtonInfoAcc, &QAbstractButton::clicked, this, &TFormDom::showInformationPanel);
-    connect(ui->ButtonLocalAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(0); });
-    connect(ui->ButtonRemoteAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(1); });
-    connect(ui->ComboBoxLang, &QComboBox::currentIndexChanged, this, &TFormDom::ComboBoxLangChange);
-    ui->EditDocNew->installEventFilter(this);
+}
+
+// The access screen, centred over the window; where it leads is the window's to route.
+void TFormDom::makeAccessScreen()
+{
+    m_access = new AccessScreen(m_dialogs, this);
+    ui->layoutFormDom->addWidget(m_access, 0, 0, 5, 1, Qt::AlignCenter);
+    connect(m_access, &AccessScreen::languageChanged, this, &TFormDom::MostraTestiControlli);
+    connect(m_access, &AccessScreen::informationRequested, this, &TFormDom::showInformationPanel);
+    connect(m_access, &AccessScreen::serverChosen, this, &TFormDom::LaunchConnThread);
+    connect(m_access, &AccessScreen::remoteLookupRequested, this, &TFormDom::remoteLookupRequested);
 }
 
 void TFormDom::connectApplicationEvents()
@@ -129,10 +115,7 @@ void TFormDom::connectApplicationEvents()
 void TFormDom::setUpUpdateAction()
 {
     m_update = new UpdateAction(*this, m_dialogs);
-    connect(m_update, &UpdateAction::checkRunning, this, [this](bool running) {
-        ui->AniIndicatorWaitUpd->setEnabled(running);
-        ui->AniIndicatorWaitUpd->setVisible(running);
-    });
+    connect(m_update, &UpdateAction::checkRunning, m_access, &AccessScreen::showWaiting);
     connect(m_update, &UpdateAction::closeRequested, this, &TFormDom::Chiudi);
 }
 
@@ -140,7 +123,7 @@ void TFormDom::connectTestScreen()
 {
     connect(&m_aheadTimer, &QTimer::timeout, this, &TFormDom::layOutNextQuestionAhead);
     connect(&m_prepared, &PreparedPictures::finished, this, &TFormDom::layOutNextQuestionAhead);
-    connect(ui->ButtonProva, &QAbstractButton::clicked, this, &TFormDom::ButtonProvaClick);
+    connect(m_access, &AccessScreen::exampleTestRequested, this, &TFormDom::ButtonProvaClick);
 }
 
 void TFormDom::resizeEvent(QResizeEvent *event)
@@ -174,15 +157,6 @@ bool TFormDom::eventFilter(QObject *watched, QEvent *event)
         relayoutQuestion();
         m_relayingOut = false;
     }
-    if (watched == ui->EditDocNew && event->type() == QEvent::FocusIn)
-        EditDocNewCanFocus();
-    if (watched == ui->EditDocNew && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            EditDocNewKeyDown(key);
-            return true;
-        }
-    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -191,20 +165,6 @@ void TFormDom::setUpIdentity()
     ClientState &c = Client();
     const ClientIdResult id = LoadClientId(c.IdStudFilePath, DefaultCipherKey());
     c.ClientId = id.ClientId;
-}
-
-void TFormDom::setUpTeacherList()
-{
-    ClientState &c = Client();
-    const QSignalBlocker quiet(ui->ComboBoxDocProfile);
-    ui->ComboBoxDocProfile->clear();
-    if (LeggiDocProFile(c.ProRemoteFilePath, DefaultCipherKey(), m_teachers)) {
-        c.TeacherList = QStringList{TxtChooseTeacherItem} + m_teachers.listItems();
-        publishTeachers();
-        ui->ComboBoxDocProfile->setEnabled(true);
-        ui->ComboBoxDocProfile->addItems(c.TeacherList);
-    }
-    ui->ComboBoxDocProfile->setCurrentIndex(ui->ComboBoxDocProfile->count() > 0 ? 0 : -1);
 }
 
 void TFormDom::setMinimumToScreen()

@@ -3,11 +3,10 @@
 // events are known by and are spread over source files by concern:
 //   TFormDom.cpp        creation, showing, closing
 //   TFormDomParts.cpp   the parts made on first use: welcome screen, Test screen, notice panels
-//   TFormDomTexts.cpp   texts of the controls and the language box
-//   TFormDomAccess.cpp  access and welcome screens: their panels, server address, teachers
-//   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
+//   TFormDomTexts.cpp   texts of the controls
+//   TFormDomAccess.cpp  the panels over the access and welcome screens, the student's name
+//   TFormDomLink.cpp    reaching a teacher's server: connection start, Test request, the lookup
 //   TFormDomServer.cpp  the server link's results: connection status, notices, DoDialogAction
-//   TFormDomRemote.cpp  the remote lookup's answer: its message, or the teacher's server
 //   TFormDomRun.cpp     a running Test as its TestRun reports it: start, next question, time, end;
 //                       the example Test
 //   TFormDomQuestion.cpp  a question's texts, pictures and instruction
@@ -15,6 +14,8 @@
 //   TFormDomNotices.cpp   confirm/skip, last-minute warning, sending and result panels
 //   TFormDomRecovery.cpp  recovering a Test by its code: start, finish, perform again, resend
 // Screens with their own .ui, texts and signals, which the window owns and connects:
+//   AccessScreen        language, example Test, local and remote access, the teacher list
+//   WelcomeScreen       the connection's status, TEST request and the tools menu
 //   InformationPanel    the brand, version and copyright over the access and welcome screens
 //   QrScanPanel         the server address read from a QR code with the camera
 //   UpdateAction        the update (Control+8), its confirmations and the hand-over of the package
@@ -28,7 +29,6 @@
 #include "run/TestRun.h"
 #include "screen/QrScanPanel.h"
 #include "shell/Dialogs.h"
-#include "shell/TeacherProfiles.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -45,13 +45,16 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
-class ClickActions;
+class AccessScreen;
 class HoverZoom;
 class InformationPanel;
 class QuestionStrip;
 class UpdateAction;
+class WelcomeScreen;
 struct LookupResult;
 struct QuestionSlot;
+struct WelcomeButtons;
+struct ConnectionStatus;
 
 class TFormDom : public QWidget
 {
@@ -77,31 +80,16 @@ public:
 
     // Texts.
     void MostraTestiControlli();
-    void ComboBoxLangChange();
 
-    // Welcome screen.
-    void ButtonExpandClick();
-
-    // Workstation files.
-    void ButtonChangeLocalIPClick();
-    void ChangeServerLocalIP();
-    void ClearServiceFiles();
-
-    // Teachers and student.
-    void EditDocNewCanFocus();
-    void EditDocNewKeyDown(int key);
-    // The code of the chosen or typed teacher; empty, with the reason shown, when there is none.
-    QString GetUtenzaDoc();
     // Asks the student's surname and name; then runs only when a name was given.
     void AskStudentName(std::function<void()> then);
 
-    // A teacher's server: access buttons (tag 0 local, 1 remote), connection start, Test request.
-    void ButtonAccessModeClick(int tag);
+    // A teacher's server: connection start, Test request, leave to clear the files.
     void LaunchConnThread();
     void ButtonRichiediClick();
     void ButtonClearFilesClick();
-    // The answer to remoteLookupRequested: shows the reason it failed, or remembers the teacher and
-    // connects to the teacher's server.
+    // The answer to remoteLookupRequested, for the access screen: the reason it failed, or the
+    // connection to the teacher's server.
     void ShowLookupResult(const LookupResult &result);
 
     // The server link's results (TFormDomServer.cpp): the connection status, the sending attempt, a
@@ -220,17 +208,17 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    void showLanguageFlags();
     void fillControlTables();
     void connectHandlers();
     void connectApplicationEvents();
-    void remoteAccess();
-    void useLocalServer();
-    void paintQRScanLabel();
+    void makeAccessScreen();
     void stopWaitIndicator();
     void endStop(const LinkResult &result);
     // The session's state shown on the welcome screen's buttons and kept in the client state.
     void showSessionButtons();
+    WelcomeButtons sessionButtons() const;
+    // The welcome screen's status line for the server in the client state.
+    ConnectionStatus connectionStatus(bool connected) const;
     // The connection is gone: the status line says so and, before a Test, it is opened again.
     void linkGone();
     void endTestRequest(const LinkResult &result);
@@ -241,15 +229,10 @@ private:
     void switchCameraOff();
     void scanServerAddress();
     void setUpIdentity();
-    void setUpTeacherList();
-    // The teacher lists of the client state follow the profiles the window keeps.
-    void publishTeachers();
     void setMinimumToScreen();
     void connectTestScreen();
     void ensureTestScreen();
     void makeTestBars();
-    void showToolsMenu();
-    void showWelcomeTexts();
     void hideWelcomePanel();
     void showNoticeTexts();
     void showTimeLeft();
@@ -302,7 +285,6 @@ private:
 
     std::unique_ptr<Ui::TFormDom> ui;
     Dialogs &m_dialogs;
-    TeacherProfiles m_teachers;
     bool m_shown = false;
     bool m_runStarted = false; // the Test screen has been laid out once: resizing re-fits it
     bool m_relayingOut = false;
@@ -315,11 +297,12 @@ private:
     std::unique_ptr<RunTimers> m_runTimers; // made before m_run, which holds its timers
     std::unique_ptr<TestRun> m_run;
     HoverZoom *m_zoom = nullptr;
-    ClickActions *m_clicks = nullptr; // labels beside buttons act as the buttons
     UpdateAction *m_update = nullptr;
     QrCameraMaker m_makeQrCamera;
     InformationPanel *m_info = nullptr; // the panels are made on first need
     QrScanPanel *m_qrPanel = nullptr;
+    AccessScreen *m_access = nullptr;
+    WelcomeScreen *m_welcome = nullptr; // made with the first connection
     ClassroomState m_classroom;
     bool m_closeWanted = false; // a close waits for the Test request to end
 };

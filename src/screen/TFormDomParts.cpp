@@ -8,7 +8,7 @@
 
 #include "screen/InformationPanel.h"
 #include "screen/ScreenLooks.h"
-#include "widgets/ClickActions.h"
+#include "screen/WelcomeScreen.h"
 #include "widgets/HoverZoom.h"
 #include "widgets/HtmlText.h"
 #include "widgets/OrderingGrid.h"
@@ -86,35 +86,18 @@ std::vector<QWidget *> noticePanels(QWidget *info, QWidget *qrScan, const Ui::TF
 // the access screen is, below the notice panels.
 void TFormDom::ensureWelcomePanel()
 {
-    if (ui->PanelWelcome)
+    if (m_welcome)
         return;
-    ui->Ui_TFormDomWelcome::setupUi(this);
-    ui->layoutFormDom->addWidget(ui->PanelWelcome, 0, 0, 5, 1, Qt::AlignCenter);
+    m_welcome = new WelcomeScreen(m_dialogs, this);
+    ui->layoutFormDom->addWidget(m_welcome, 0, 0, 5, 1, Qt::AlignCenter);
     if (m_info)
-        ui->PanelWelcome->stackUnder(m_info);
-    SetSvgIcons(ui->PanelWelcome);
-    deferHiddenPictures({{ui->TMSFMXImageConnect, "DISCONN"}});
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->ButtonRichiedi), static_cast<QWidget *>(ui->ButtonClearFiles),
-          static_cast<QWidget *>(ui->ButtonRiinvia)})
-        w->setEnabled(false); // until the server allows them
-    paintQRScanLabel();
-    showToolsMenu();
-    connect(ui->ButtonInfoWel, &QAbstractButton::clicked, this, &TFormDom::showInformationPanel);
-    connect(ui->ButtonChangeLocalIP, &QAbstractButton::clicked, this, &TFormDom::ButtonChangeLocalIPClick);
-    connect(ui->ButtonExpand, &QAbstractButton::clicked, this, &TFormDom::ButtonExpandClick);
-    connect(ui->ButtonRichiedi, &QAbstractButton::clicked, this, &TFormDom::ButtonRichiediClick);
-    connect(ui->ButtonQRScan, &QAbstractButton::clicked, this, &TFormDom::scanServerAddress);
-    connect(ui->ButtonClearFiles, &QAbstractButton::clicked, this, &TFormDom::ButtonClearFilesClick);
-    connect(ui->ButtonRiinvia, &QAbstractButton::clicked, this, &TFormDom::ButtonRiinviaClick);
-    const std::pair<QWidget *, QAbstractButton *> labelled[] = {{ui->LabelInfo, ui->ButtonInfoWel},
-                                                                {ui->LabelRiinvia, ui->ButtonRiinvia},
-                                                                {ui->LabelChangeIP, ui->ButtonChangeLocalIP},
-                                                                {ui->LabelQRScan, ui->ButtonQRScan},
-                                                                {ui->LabelClearFiles, ui->ButtonClearFiles}};
-    for (const auto &[label, button] : labelled)
-        m_clicks->addLabelOf(label, button);
-    showWelcomeTexts();
+        m_welcome->stackUnder(m_info);
+    connect(m_welcome, &WelcomeScreen::testRequestPressed, this, &TFormDom::ButtonRichiediClick);
+    connect(m_welcome, &WelcomeScreen::informationRequested, this, &TFormDom::showInformationPanel);
+    connect(m_welcome, &WelcomeScreen::recoveryRequested, this, &TFormDom::ButtonRiinviaClick);
+    connect(m_welcome, &WelcomeScreen::qrScanRequested, this, &TFormDom::scanServerAddress);
+    connect(m_welcome, &WelcomeScreen::clearFilesPressed, this, &TFormDom::ButtonClearFilesClick);
+    connect(m_welcome, &WelcomeScreen::closeRequested, this, &TFormDom::Chiudi);
 }
 
 // The bars around the question pages go into the window's grid, under the overlay that covers the

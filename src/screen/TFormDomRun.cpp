@@ -6,6 +6,7 @@
 #include "quiz/TestLoader.h"
 #include "quiz/TestState.h"
 #include "run/RunSaving.h"
+#include "screen/AccessScreen.h"
 #include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
@@ -64,7 +65,7 @@ void TFormDom::Inizializza(int startSlot)
          {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
           static_cast<QWidget *>(ui->LayoutTestInfo), static_cast<QWidget *>(ui->PanelTextIstruz)})
         w->show();
-    ui->PanelAccess->hide();
+    m_access->hide();
     ui->ImageTextIstruz->hide();
     m_runStarted = true;
     placePicturePanel();

@@ -6,23 +6,16 @@
 #include "screen/TFormDomControls.h"
 
 #include "quiz/TestState.h"
+#include "screen/AccessScreen.h"
 #include "screen/ScreenLooks.h"
+#include "screen/WelcomeScreen.h"
 #include "shell/ClientState.h"
-#include "shell/Placeholders.h"
 #include "shell/Texts.h"
 #include "widgets/SvgIcon.h"
 
 #include <utility>
 
 namespace {
-// The connection pictures: not connected, then local and remote access once connected.
-QString connectionPicture(bool connected, bool remote)
-{
-    if (!connected)
-        return QStringLiteral("DISCONN");
-    return remote ? QStringLiteral("REMOTE") : QStringLiteral("LOCAL");
-}
-
 void keepTestFiles(ClientState &c, const LinkResult &r)
 {
     if (r.TestCode.isEmpty())
@@ -37,14 +30,9 @@ void keepTestFiles(ClientState &c, const LinkResult &r)
 void TFormDom::AggiornaLabel(bool connected, bool ready)
 {
     ensureWelcomePanel();
-    ClientState &c = Client();
     m_classroom.connectionShown(connected, ready);
-    const QString server = c.ServerIP + QLatin1Char(':') + c.ServerPort;
-    ui->LabelFixWaitConn->setText(
-        FillPlaceholders(connected ? TxtConnectedTo : TxtConnectingTo, {c.ClientId, server}));
-    ui->LabelFixInfo->setText(ConnectionText(connected));
+    m_welcome->AggiornaLabel(connectionStatus(connected));
     showSessionButtons();
-    SetPictureWhenShown(ui->TMSFMXImageConnect, PictureFile(connectionPicture(connected, c.RemoteMode)));
     if (ui->ImageConn)
         SetPictureWhenShown(ui->ImageConn,
                             PictureFile(connected ? QStringLiteral("CONN") : QStringLiteral("DISCONN")));
@@ -53,28 +41,32 @@ void TFormDom::AggiornaLabel(bool connected, bool ready)
 void TFormDom::showSessionButtons()
 {
     Client().LinkConnected = m_classroom.linkUp() ? 1 : 0;
-    if (!ui->ButtonRichiedi) // the welcome screen is made with the first connection
+    if (!m_welcome) // made with the first connection
         return;
-    const bool connected = m_classroom.linkUp();
-    ui->ButtonRichiedi->setEnabled(m_classroom.requestAllowed());
-    ui->ButtonProva->setEnabled(!connected);
+    m_access->enableExample(!m_classroom.linkUp());
+    m_welcome->showButtons(sessionButtons());
+}
+
+ConnectionStatus TFormDom::connectionStatus(bool connected) const
+{
+    const ClientState &c = Client();
+    return {connected, c.RemoteMode != 0, c.ClientId, c.ServerIP + QLatin1Char(':') + c.ServerPort};
+}
+
+WelcomeButtons TFormDom::sessionButtons() const
+{
     // The local address's tools serve local access only.
-    const bool localTools = !connected && !Client().RemoteMode;
-    ui->ButtonChangeLocalIP->setEnabled(localTools);
-    ui->ButtonQRScan->setEnabled(localTools);
-    ui->ButtonClearFiles->setEnabled(m_classroom.toolsAllowed());
-    ui->ButtonRiinvia->setEnabled(m_classroom.toolsAllowed());
-    paintQRScanLabel();
+    return {.Request = m_classroom.requestAllowed(),
+            .LocalTools = !m_classroom.linkUp() && !Client().RemoteMode,
+            .Tools = m_classroom.toolsAllowed()};
 }
 
 void TFormDom::ShowConnectionResult(const LinkResult &result)
 {
     Client().NoServerSession = 0;
     AggiornaLabel(result.Connected, result.TestReady);
-    if (!result.Connected) { // the link opens it again: meanwhile the student sees it is waiting
-        ui->AniIndicatorWaitUpd->setEnabled(true);
-        ui->AniIndicatorWaitUpd->show();
-    }
+    if (!result.Connected) // the link opens it again: meanwhile the student sees it is waiting
+        m_access->showWaiting(true);
 }
 
 void TFormDom::linkGone()
@@ -107,10 +99,13 @@ void TFormDom::ShowTestNotice(const LinkResult &result)
     case TestNotice::ReceiveError:
         m_dialogs.show(Dialogs::Kind::Error, TxtTestReceiveError);
         break;
-    case TestNotice::AlreadyPerformed:
+    case TestNotice::AlreadyPerformed: {
         m_dialogs.show(Dialogs::Kind::Warning, TxtTestAlreadyDone);
-        ui->ButtonRichiedi->setEnabled(false);
+        WelcomeButtons refused = sessionButtons();
+        refused.Request = false; // the same Test would come again
+        m_welcome->showButtons(refused);
         break;
+    }
     case TestNotice::None:
         break;
     }
@@ -118,8 +113,7 @@ void TFormDom::ShowTestNotice(const LinkResult &result)
 
 void TFormDom::stopWaitIndicator()
 {
-    ui->AniIndicatorWaitUpd->setEnabled(false);
-    ui->AniIndicatorWaitUpd->hide();
+    m_access->showWaiting(false);
 }
 
 // A Test request ended: with the Test, which starts now, or without (a notice, a cancel, a link that
@@ -167,7 +161,7 @@ void TFormDom::DoDialogAction(const LinkResult &result)
         break;
     case opClearFiles:
         if (result.ClearGranted)
-            ClearServiceFiles();
+            m_welcome->ClearServiceFiles();
         else
             m_dialogs.show(Dialogs::Kind::Warning, TxtClearNotEnabled);
         break;

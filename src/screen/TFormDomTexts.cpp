@@ -2,12 +2,12 @@
 
 #include "screen/TFormDomControls.h"
 
+#include "screen/AccessScreen.h"
 #include "screen/Captions.h"
 #include "screen/InformationPanel.h"
-#include "shell/ClientState.h"
+#include "screen/WelcomeScreen.h"
 #include "shell/ControlTexts.h"
 #include "shell/Placeholders.h"
-#include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
 
 #include <QLocale>
@@ -19,25 +19,14 @@ void TFormDom::MostraTestiControlli()
         SetCaption(KeywordLabels[k - 1], KeywordCaption(k));
         KeywordEdits[k - 1]->setAccessibleName(KeywordCaption(k));
     }
-    if (ui->PanelWelcome) // the welcome screen and the notice panels may not be made yet
-        showWelcomeTexts();
+    m_access->retranslate();
+    if (m_welcome) // the welcome screen and the notice panels may not be made yet
+        m_welcome->retranslate();
     if (m_info) {
         m_info->retranslate();
         m_qrPanel->retranslate();
         showNoticeTexts();
     }
-    ui->ComboBoxLang->setAccessibleName(TxtAccessibleLanguage);
-    ui->ComboBoxDocProfile->setAccessibleName(TxtTeacherListLabel);
-    ui->ComboBoxDocProfile->setPlaceholderText(TxtChooseTeacherItem); // shown while no profile is stored
-    ui->EditDocNew->setAccessibleName(TxtNewTeacherCode);
-}
-
-// The texts of the welcome screen, in the current language: when it is made, and with the window's.
-// Its heading tells to wait while the connection is still awaited.
-void TFormDom::showWelcomeTexts()
-{
-    ShowCaptions(ui->PanelWelcome);
-    ui->LabelFixInfo->setText(ConnectionText(!ui->LabelFixWaitConn->isVisibleTo(ui->PanelWelcome)));
 }
 
 // The texts of the notice panels, in the current language: when they are made, and with the window's.
@@ -47,20 +36,4 @@ void TFormDom::showNoticeTexts()
         ShowCaptions(panel);
     ui->LabelFixEsito->setText(QLocale().toUpper(TxtResult));
     ui->LabelWarnGlo->setText(FillPlaceholders(TxtTestEndsIn, {QStringLiteral("1")}));
-}
-
-void TFormDom::ComboBoxLangChange()
-{
-    ClientState &c = Client();
-    const int index = ui->ComboBoxLang->currentIndex();
-    if (index < 0 || index >= int(ClientState::LanguageByComboIndex.size()))
-        return;
-    c.Language = ClientState::LanguageByComboIndex[index];
-    SetLanguageTexts(c.Language);
-    MostraTestiControlli();
-    if (ui->ComboBoxDocProfile->isEnabled() && ui->ComboBoxDocProfile->count() > 0) {
-        ui->ComboBoxDocProfile->setItemText(0, TxtChooseTeacherItem);
-        ui->ComboBoxDocProfile->setCurrentIndex(0);
-    }
-    WriteLanguageFile(c.LangFilePath, c.Language);
 }

@@ -7,12 +7,19 @@
 #include "shell/ClientState.h"
 #include "shell/ScriptedDialogs.h"
 #include "shell/SettingsFiles.h"
+#include "support/Control.h"
 
+#include <QAbstractButton>
 #include <QtTest>
 
+// The welcome screen is made once a connection starts, which a remote lookup may still be delaying.
 inline void waitUntilTestCanBeAsked(TFormDom &w)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(w.controls().ButtonRichiedi && w.controls().ButtonRichiedi->isEnabled(), 15000);
+    const auto requestUsable = [&w] {
+        const auto *request = w.findChild<QAbstractButton *>(QStringLiteral("ButtonRichiedi"));
+        return request && request->isEnabled();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(requestUsable(), 15000);
 }
 
 // Presses LOCAL Access, typing the address when none is stored yet; returns once the Test may be asked.
@@ -20,7 +27,7 @@ inline void accessLocalServer(TFormDom &w, ScriptedDialogs &dialogs)
 {
     if (ReadFirstLine(Client().NetLocalFilePath).isEmpty())
         dialogs.answerInput(QStringLiteral("127.0.0.1"));
-    QTest::mouseClick(w.controls().ButtonLocalAcc, Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>(w, "ButtonLocalAcc"), Qt::LeftButton);
     waitUntilTestCanBeAsked(w);
 }
 
@@ -46,7 +53,7 @@ inline void accessServerOnPort(TFormDom &w, quint16 port)
 inline void requestTestAs(TFormDom &w, ScriptedDialogs &dialogs, const QString &typedName)
 {
     dialogs.answerInput(typedName);
-    QTest::mouseClick(w.controls().ButtonRichiedi, Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>(w, "ButtonRichiedi"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(Client().CurrentQuestion, quint8(1), 15000);
 }
 
@@ -57,5 +64,5 @@ inline void recoverByCode(TFormDom &w, ScriptedDialogs &dialogs, const QString &
     dialogs.answerMessage(Dialogs::Ok);
     dialogs.answerInput(typed);
     dialogs.answerMessage(Dialogs::Ok);
-    QTest::mouseClick(w.controls().ButtonRiinvia, Qt::LeftButton);
+    QTest::mouseClick(Control<QAbstractButton>(w, "ButtonRiinvia"), Qt::LeftButton);
 }

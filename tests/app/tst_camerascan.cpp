@@ -9,6 +9,8 @@
 #include "shell/Texts.h"
 #include "support/QrFrames.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QMediaDevices>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -74,8 +76,8 @@ class CameraScanTest : public QObject
         };
         TFormDom &w = f->start(parts);
         WriteLines(Client().NetLocalFilePath, {StoredBefore});
-        QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton);
-        QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonLocalAcc"), Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonQRScan"), Qt::LeftButton);
         return w;
     }
 
@@ -173,13 +175,13 @@ private Q_SLOTS:
         QCOMPARE(ReadLines(Client().NetLocalFilePath), QStringList{StoredBefore});
 
         // Qt may go on listing the camera it was told had gone: a scan started now must end all the same.
-        QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonQRScan"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(messageTexts(), QStringList(2, TxtCameraUnavailable), CameraWaitMs);
         QVERIFY(!panelShown());
 
         showCamera(QStringLiteral("192.168.1.20"));
         QTRY_VERIFY(testCameraListed());
-        QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonQRScan"), Qt::LeftButton);
         QVERIFY(panelShown());
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), CameraWaitMs);
         QCOMPARE(ReadLines(Client().NetLocalFilePath), QStringList{QStringLiteral("192.168.1.20")});

@@ -11,7 +11,10 @@
 #include "remote/RemoteLookup.h"
 #include "shell/Placeholders.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QtTest>
 
@@ -129,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
 
         f->dialogs.answerMessage(Dialogs::Ok); // yes, delete them
-        QTest::mouseClick(f->ui().ButtonClearFiles, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonClearFiles"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!f->dialogs.messages.isEmpty(), NetworkWaitMs);
         QTRY_COMPARE(f->dialogs.messages.last().text, granted ? TxtFilesDeleted : TxtClearNotEnabled);
         QCOMPARE(QFileInfo::exists(earlier), !granted);
@@ -221,10 +224,9 @@ private Q_SLOTS:
 
         TFormDom &w = startClient();
         ConnectRemoteLookup(w, lookup);
-        f->ui().EditDocNew->setText(QStringLiteral("ab12cd"));
-        QTest::mouseClick(f->ui().ButtonRemoteAcc, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRichiedi && f->ui().ButtonRichiedi->isEnabled(),
-                                 NetworkWaitMs);
+        Control<QLineEdit>(*f->window, "EditDocNew")->setText(QStringLiteral("ab12cd"));
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonRemoteAcc"), Qt::LeftButton);
+        waitUntilTestCanBeAsked(w);
         QCOMPARE(Client().ServerPort, QString::number(m_sim->port()));
         requestTestAs(w, f->dialogs, QStringLiteral("rossi maria"));
         QVERIFY(!QTest::currentTestFailed());
@@ -234,13 +236,12 @@ private Q_SLOTS:
 
         TFormDom &next = startClient();
         ConnectRemoteLookup(next, lookup);
-        QComboBox *teachers = f->ui().ComboBoxDocProfile;
+        QComboBox *teachers = Control<QComboBox>(*f->window, "ComboBoxDocProfile");
         const int chosen = teachers->findText(QStringLiteral("AB12CD"), Qt::MatchEndsWith);
         QVERIFY(chosen >= 0);
         teachers->setCurrentIndex(chosen);
-        QTest::mouseClick(f->ui().ButtonRemoteAcc, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRichiedi && f->ui().ButtonRichiedi->isEnabled(),
-                                 NetworkWaitMs);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonRemoteAcc"), Qt::LeftButton);
+        waitUntilTestCanBeAsked(next);
         QCOMPARE(linesFrom(*m_sim, clientId()).count("CONN"), 3); // the road, its delivery, and now
     }
 };

@@ -7,6 +7,8 @@
 #include "shell/Folders.h"
 #include "shell/Texts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -49,14 +51,14 @@ class ExampleRunTest : public QObject
     {
         TFormDom &w = f->start();
         time = &simulateRunTime(w);
-        f->ui().ComboBoxLang->setCurrentIndex(language);
+        Control<QComboBox>(*f->window, "ComboBoxLang")->setCurrentIndex(language);
         f->dialogs.answerInput(student);
         if (input == RunDriver::Input::Keyboard) {
             QApplication::setActiveWindow(&w); // key presses go to the focused control of the active window
             if (!QTest::qWaitForWindowActive(&w))
                 QTest::qFail("the window did not become active", __FILE__, __LINE__);
         }
-        RunDriver(w, input).press(f->ui().ButtonProva);
+        RunDriver(w, input).press(Control<QAbstractButton>(*f->window, "ButtonProva"));
         return w;
     }
 
@@ -84,7 +86,7 @@ private Q_SLOTS:
         auto &ui = f->ui();
         QCOMPARE(Client().TestCode, ExampleTestNames[language]);
         QVERIFY(ui.PageControlDomande->isVisible());
-        QVERIFY(!ui.PanelAccess->isVisible());
+        QVERIFY(!Control<QWidget>(*f->window, "PanelAccess")->isVisible());
         QCOMPARE(Client().StudentName, QStringLiteral("ROSSI MARIO"));
         RunDriver run(w, input);
         QSet<int> types;
@@ -121,7 +123,7 @@ private Q_SLOTS:
         w.ButtonProvaClick();
         f->dialogs.cancelInput();
         w.ButtonProvaClick();
-        QVERIFY(f->ui().PanelAccess->isVisible());
+        QVERIFY(Control<QWidget>(*f->window, "PanelAccess")->isVisible());
         QVERIFY(!f->ui().PageControlDomande->isVisible());
         QVERIFY(f->dialogs.messages.isEmpty());
     }
@@ -134,7 +136,7 @@ private Q_SLOTS:
         w.ButtonProvaClick();
         QCOMPARE(f->dialogs.messages.size(), 1);
         QVERIFY(f->dialogs.messages[0].text.contains(Client().WorkFolder + QStringLiteral("prova_en.vqty")));
-        QVERIFY(f->ui().PanelAccess->isVisible());
+        QVERIFY(Control<QWidget>(*f->window, "PanelAccess")->isVisible());
     }
 
     void cancelSkipAndTheNextOpenQuestion()

@@ -1,13 +1,18 @@
 #include "support/FileBytes.h"
 #include "support/WindowFixture.h"
 
+#include "screen/AccessScreen.h"
 #include "shell/Identity.h"
 #include "shell/SettingsFiles.h"
 #include "shell/TeacherProfiles.h"
 #include "shell/Texts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,11 +43,11 @@ private Q_SLOTS:
     void firstStartOfANewUser()
     {
         TFormDom &w = f->start();
-        QVERIFY(f->ui().PanelAccess->isVisibleTo(&w));
-        QVERIFY(!f->ui().PanelWelcome || !f->ui().PanelWelcome->isVisibleTo(&w));
+        QVERIFY(Control<QWidget>(*f->window, "PanelAccess")->isVisibleTo(&w));
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("PanelWelcome"))); // made with the first connection
         QVERIFY(!f->ui().PageControlDomande->isVisibleTo(&w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Veltro Quizmark CLIENT"));
-        QCOMPARE(f->ui().ButtonProva->text(), QStringLiteral("Example TEST"));
+        QCOMPARE(Control<QAbstractButton>(*f->window, "ButtonProva")->text(), QStringLiteral("Example TEST"));
         QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("0\n"));
         QVERIFY(QFileInfo(f->dataFile(QStringLiteral("History"))).isDir());
         const QStringList examples = QDir(Client().WorkFolder).entryList(QDir::Files);
@@ -63,14 +68,14 @@ private Q_SLOTS:
     {
         f->start();
         const QString id = Client().ClientId;
-        f->ui().ComboBoxLang->setCurrentIndex(2);
+        Control<QComboBox>(*f->window, "ComboBoxLang")->setCurrentIndex(2);
         QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("2\n"));
-        QCOMPARE(f->ui().ButtonProva->text(), TxtExampleTest);
+        QCOMPARE(Control<QAbstractButton>(*f->window, "ButtonProva")->text(), TxtExampleTest);
         QVERIFY(TxtExampleTest != QStringLiteral("Example TEST"));
 
         TFormDom &w = f->start();
         QCOMPARE(Client().Language, quint8(2));
-        QCOMPARE(f->ui().ComboBoxLang->currentIndex(), 2);
+        QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxLang")->currentIndex(), 2);
         w.ensureNoticePanels(); // made on first need, in the language of the moment
         QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("RESULTADO"));
         QCOMPARE(Client().ClientId, id);
@@ -133,7 +138,8 @@ private Q_SLOTS:
             QVERIFY(WriteLines(file, {stored, "more lines"}));
         TFormDom &w = f->start();
         typed ? f->dialogs.answerInput(value) : f->dialogs.cancelInput();
-        w.ButtonChangeLocalIPClick();
+        w.ensureWelcomePanel();
+        Control<QAbstractButton>(w, "ButtonChangeLocalIP")->click();
 
         QCOMPARE(f->dialogs.lastInitial, stored.isEmpty() ? QStringLiteral("*.*.*.*") : stored);
         const QString expected = message.isEmpty() ? QString() : *[&] {
@@ -152,12 +158,16 @@ private Q_SLOTS:
         TFormDom &w = f->start();
         const QString work = Client().WorkFolder;
         QDir().mkpath(work + QStringLiteral("keep"));
+        w.ensureWelcomePanel();
+        LinkResult granted;
+        granted.Operation = opClearFiles;
+        granted.ClearGranted = true;
         f->dialogs.answerMessage(Dialogs::Cancel);
-        w.ClearServiceFiles();
+        w.DoDialogAction(granted);
         QCOMPARE(QDir(work).entryList(QDir::Files).size(), 3);
 
         f->dialogs.answerMessage(Dialogs::Ok);
-        w.ClearServiceFiles();
+        w.DoDialogAction(granted);
         QCOMPARE(QDir(work).entryList(QDir::Files).size(), 0);
         QVERIFY(QFileInfo(work + QStringLiteral("keep")).isDir());
         QCOMPARE(f->dialogs.messages.last().text, TxtFilesDeleted);
@@ -171,26 +181,29 @@ private Q_SLOTS:
         QVERIFY(ScriviDocProFile(f->dataFile(QStringLiteral("VeltQuizCL_ProRemote.inf")), DefaultCipherKey(),
                                  stored));
         TFormDom &w = f->start();
-        auto &ui = f->ui();
-        QVERIFY(ui.ComboBoxDocProfile->isEnabled());
-        QCOMPARE(ui.ComboBoxDocProfile->itemText(1), QStringLiteral("Mario Rossi | ROSSI01"));
+        AccessScreen &access = *Control<AccessScreen>(w, "PanelAccess");
+        auto *teachers = Control<QComboBox>(w, "ComboBoxDocProfile");
+        auto *typed = Control<QLineEdit>(w, "EditDocNew");
+        auto *error = Control<QLabel>(w, "LabelErrRemote");
+        QVERIFY(teachers->isEnabled());
+        QCOMPARE(teachers->itemText(1), QStringLiteral("Mario Rossi | ROSSI01"));
 
-        QCOMPARE(w.GetUtenzaDoc(), QString());
-        QVERIFY(ui.LabelErrRemote->isVisibleTo(&w));
-        QCOMPARE(ui.LabelErrRemote->text(), TxtChooseTeacher);
+        QCOMPARE(access.GetUtenzaDoc(), QString());
+        QVERIFY(error->isVisibleTo(&w));
+        QCOMPARE(error->text(), TxtChooseTeacher);
 
-        ui.EditDocNew->setText(QStringLiteral("  ab12x "));
-        QCOMPARE(w.GetUtenzaDoc(), QStringLiteral("AB12X"));
-        QVERIFY(!ui.LabelErrRemote->isVisibleTo(&w));
+        typed->setText(QStringLiteral("  ab12x "));
+        QCOMPARE(access.GetUtenzaDoc(), QStringLiteral("AB12X"));
+        QVERIFY(!error->isVisibleTo(&w));
 
-        ui.ComboBoxDocProfile->setCurrentIndex(1); // a chosen teacher wins over a typed code
-        QCOMPARE(w.GetUtenzaDoc(), QStringLiteral("ROSSI01"));
-        w.EditDocNewCanFocus();
-        QCOMPARE(ui.ComboBoxDocProfile->currentIndex(), 0);
+        teachers->setCurrentIndex(1); // a chosen teacher wins over a typed code
+        QCOMPARE(access.GetUtenzaDoc(), QStringLiteral("ROSSI01"));
+        access.EditDocNewCanFocus();
+        QCOMPARE(teachers->currentIndex(), 0);
 
-        QSignalSpy remote(ui.ButtonRemoteAcc, &QAbstractButton::clicked);
-        ui.EditDocNew->setFocus();
-        QTest::keyClick(ui.EditDocNew, Qt::Key_Return);
+        QSignalSpy remote(Control<QAbstractButton>(w, "ButtonRemoteAcc"), &QAbstractButton::clicked);
+        typed->setFocus();
+        QTest::keyClick(typed, Qt::Key_Return);
         QCOMPARE(remote.count(), 1);
     }
 
@@ -201,19 +214,19 @@ private Q_SLOTS:
         QVERIFY(ScriviDocProFile(f->dataFile(QStringLiteral("VeltQuizCL_ProRemote.inf")), DefaultCipherKey(),
                                  stored));
         f->start();
-        auto &ui = f->ui();
-        ui.ComboBoxDocProfile->setCurrentIndex(1);
-        ui.ComboBoxLang->setCurrentIndex(1);
-        QCOMPARE(ui.ComboBoxDocProfile->currentIndex(), 0);
-        QCOMPARE(ui.ComboBoxDocProfile->itemText(0), TxtChooseTeacherItem);
-        QCOMPARE(ui.ComboBoxDocProfile->itemText(1), QStringLiteral("Ana Silva | X1"));
+        Control<QComboBox>(*f->window, "ComboBoxDocProfile")->setCurrentIndex(1);
+        Control<QComboBox>(*f->window, "ComboBoxLang")->setCurrentIndex(1);
+        QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxDocProfile")->currentIndex(), 0);
+        QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxDocProfile")->itemText(0), TxtChooseTeacherItem);
+        QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxDocProfile")->itemText(1),
+                 QStringLiteral("Ana Silva | X1"));
     }
 
     void withoutProfilesTheTeacherListIsDisabled()
     {
         f->start();
-        QVERIFY(!f->ui().ComboBoxDocProfile->isEnabled());
-        QCOMPARE(f->ui().ComboBoxDocProfile->count(), 0);
+        QVERIFY(!Control<QComboBox>(*f->window, "ComboBoxDocProfile")->isEnabled());
+        QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxDocProfile")->count(), 0);
     }
 
     void asksTheStudentName_data()
@@ -243,18 +256,17 @@ private Q_SLOTS:
     void toolsMenuAndInformationPanel()
     {
         TFormDom &w = f->start();
-        auto &ui = f->ui();
         w.ensureWelcomePanel();
-        ui.PanelAccess->hide();
-        ui.PanelWelcome->show();
-        QCOMPARE(ui.PanelWelcome->width(), 278);
-        ui.ButtonExpand->click();
-        QVERIFY(ui.PanelMenu->isVisibleTo(&w));
-        QCOMPARE(ui.PanelWelcome->width(), 420);
-        ui.ButtonExpand->click();
-        QVERIFY(!ui.PanelMenu->isVisibleTo(&w));
+        Control<QWidget>(*f->window, "PanelAccess")->hide();
+        Control<QWidget>(*f->window, "PanelWelcome")->show();
+        QCOMPARE(Control<QWidget>(*f->window, "PanelWelcome")->width(), 278);
+        Control<QAbstractButton>(*f->window, "ButtonExpand")->click();
+        QVERIFY(Control<QWidget>(*f->window, "PanelMenu")->isVisibleTo(&w));
+        QCOMPARE(Control<QWidget>(*f->window, "PanelWelcome")->width(), 420);
+        Control<QAbstractButton>(*f->window, "ButtonExpand")->click();
+        QVERIFY(!Control<QWidget>(*f->window, "PanelMenu")->isVisibleTo(&w));
 
-        ui.ButtonInfoWel->click();
+        Control<QAbstractButton>(*f->window, "ButtonInfoWel")->click();
         QVERIFY(Control<QWidget>(w, "PanelInfo")->isVisibleTo(&w));
         QVERIFY(Control<QLabel>(w, "LabelVersion")->text().endsWith(QStringLiteral("1.0.0 - 64 bit")));
         Control<QAbstractButton>(w, "ButtonChiudiInfo")->click();
@@ -298,9 +310,9 @@ private Q_SLOTS:
     {
         for (quint8 language : {0, 1, 2}) {
             f->start().ensureWelcomePanel();
-            f->ui().ComboBoxLang->setCurrentIndex(language);
-            for (QWidget *panel :
-                 {static_cast<QWidget *>(f->ui().PanelAccess), static_cast<QWidget *>(f->ui().PanelWelcome)})
+            Control<QComboBox>(*f->window, "ComboBoxLang")->setCurrentIndex(language);
+            for (QWidget *panel : {static_cast<QWidget *>(Control<QWidget>(*f->window, "PanelAccess")),
+                                   static_cast<QWidget *>(Control<QWidget>(*f->window, "PanelWelcome"))})
                 for (QWidget *control : panel->findChildren<QWidget *>()) {
                     if (!(control->focusPolicy() & Qt::TabFocus) || control->objectName().isEmpty())
                         continue; // not reachable by keyboard, or a part of a control (a combo box's list)
@@ -316,12 +328,15 @@ private Q_SLOTS:
     void tabOrderFollowsTheAccessScreen()
     {
         TFormDom &w = f->start();
-        auto &ui = f->ui();
-        const QList<QWidget *> expected{ui.ComboBoxLang,   ui.ButtonInfoAcc,      ui.ButtonProva,
-                                        ui.ButtonLocalAcc, ui.ComboBoxDocProfile, ui.EditDocNew,
-                                        ui.ButtonRemoteAcc};
+        const QList<QWidget *> expected{Control<QComboBox>(*f->window, "ComboBoxLang"),
+                                        Control<QAbstractButton>(*f->window, "ButtonInfoAcc"),
+                                        Control<QAbstractButton>(*f->window, "ButtonProva"),
+                                        Control<QAbstractButton>(*f->window, "ButtonLocalAcc"),
+                                        Control<QComboBox>(*f->window, "ComboBoxDocProfile"),
+                                        Control<QLineEdit>(*f->window, "EditDocNew"),
+                                        Control<QAbstractButton>(*f->window, "ButtonRemoteAcc")};
         QStringList order;
-        QWidget *at = ui.ComboBoxLang;
+        QWidget *at = Control<QComboBox>(*f->window, "ComboBoxLang");
         for (int i = 0; i < 40 && order.size() < expected.size(); ++i, at = at->nextInFocusChain())
             if (expected.contains(at))
                 order << at->objectName();

@@ -11,6 +11,8 @@
 #include "quiz/TestState.h"
 #include "shell/Texts.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QtTest>
 
 namespace {
@@ -62,13 +64,13 @@ private Q_SLOTS:
     {
         LoopbackServer server(teacher("0A1B2C3D"));
         TFormDom &w = connectTo(server);
-        QTRY_VERIFY(f->ui().ButtonRichiedi->isEnabled());
+        QTRY_VERIFY(Control<QAbstractButton>(*f->window, "ButtonRichiedi")->isEnabled());
         QVERIFY(Client().LinkConnected);
-        QCOMPARE(f->ui().LabelFixInfo->text(), TxtConnectedStart);
-        QVERIFY(f->ui().AniIndicatorWaitUpd->isHidden());
+        QCOMPARE(Control<QLabel>(*f->window, "LabelFixInfo")->text(), TxtConnectedStart);
+        QVERIFY(Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isHidden());
 
         f->dialogs.answerInput(QStringLiteral("rossi maria"));
-        f->ui().ButtonRichiedi->click();
+        Control<QAbstractButton>(*f->window, "ButtonRichiedi")->click();
         QTRY_COMPARE(Client().CurrentQuestion, quint8(1));
         QCOMPARE(Client().TestCode, QStringLiteral("0A1B2C3D"));
         QCOMPARE(Client().TestFilePath, Client().WorkFolder + QStringLiteral("0A1B2C3D.vqty"));
@@ -89,15 +91,15 @@ private Q_SLOTS:
     {
         LoopbackServer server(teacher("../../x1"));
         connectTo(server);
-        QTRY_VERIFY(f->ui().ButtonRichiedi->isEnabled());
+        QTRY_VERIFY(Control<QAbstractButton>(*f->window, "ButtonRichiedi")->isEnabled());
         f->dialogs.answerInput(QStringLiteral("rossi maria"));
-        f->ui().ButtonRichiedi->click();
+        Control<QAbstractButton>(*f->window, "ButtonRichiedi")->click();
         QTRY_COMPARE(f->dialogs.messages.size(), 1);
         QCOMPARE(f->dialogs.messages.first().text, TxtTestReceiveError);
         // What followed the refused reply is never read: the connection is opened afresh, and then the
         // student may ask again.
-        QVERIFY(!f->ui().ButtonRichiedi->isEnabled());
-        QTRY_VERIFY(f->ui().ButtonRichiedi->isEnabled());
+        QVERIFY(!Control<QAbstractButton>(*f->window, "ButtonRichiedi")->isEnabled());
+        QTRY_VERIFY(Control<QAbstractButton>(*f->window, "ButtonRichiedi")->isEnabled());
         const QByteArray id = Client().ClientId.toLatin1();
         QCOMPARE(server.lines().count(id + "#CONN"), 2);
         QCOMPARE(Client().CurrentQuestion, quint8(0));

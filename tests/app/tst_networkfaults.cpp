@@ -6,8 +6,10 @@
 
 #include "shell/Placeholders.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 
 namespace {
 
@@ -39,7 +41,7 @@ class NetworkFaultsTest : public QObject, private ClassroomHarness
     {
         waitUntilTestCanBeAsked(w);
         f->dialogs.answerInput(QStringLiteral("rossi maria"));
-        QTest::mouseClick(f->ui().ButtonRichiedi, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonRichiedi"), Qt::LeftButton);
     }
 
     void takeTest(TFormDom &w)
@@ -83,7 +85,7 @@ private Q_SLOTS:
         TFormDom &w = connectedClient({"--trickle-test", "200"});
         requestTest(w);
         QTRY_COMPARE_WITH_TIMEOUT(sentCount("ASKTEST"), 1, NetworkWaitMs); // the Test is coming, slowly
-        QVERIFY(!f->ui().ButtonRichiedi->isEnabled());
+        QVERIFY(!Control<QAbstractButton>(*f->window, "ButtonRichiedi")->isEnabled());
         const qsizetype asked = f->dialogs.inputTitles.size();
         w.ButtonRichiediClick(); // as a click that reached the button in the meantime would
         QCOMPARE(f->dialogs.inputTitles.size(), asked);
@@ -159,13 +161,13 @@ private Q_SLOTS:
         TFormDom &w = startClient();
         connectToPort(w, m_sim->port());
         const QString server = QStringLiteral("127.0.0.1:") + QString::number(m_sim->port());
-        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelFixWaitConn->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(*f->window, "LabelFixWaitConn")->text(),
                                   FillPlaceholders(TxtConnectedTo, {clientId(), server}), NetworkWaitMs);
         const quint16 port = m_sim->port();
         QVERIFY(m_sim->stop());
-        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelFixWaitConn->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(Control<QLabel>(*f->window, "LabelFixWaitConn")->text(),
                                   FillPlaceholders(TxtConnectingTo, {clientId(), server}), 5000);
-        QVERIFY(!f->ui().ButtonRichiedi->isEnabled());
+        QVERIFY(!Control<QAbstractButton>(*f->window, "ButtonRichiedi")->isEnabled());
 
         startServer(ExampleTest, ExampleCode, {"--testdisp-after", "0"}, port);
         requestTest(w);
@@ -184,7 +186,8 @@ private Q_SLOTS:
 
         TFormDom &later = startClient();
         connectToPort(later, m_sim->port());
-        QTRY_VERIFY_WITH_TIMEOUT(f->ui().ButtonRiinvia->isEnabled(), NetworkWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Control<QAbstractButton>(*f->window, "ButtonRiinvia")->isEnabled(),
+                                 NetworkWaitMs);
         recoverByCode(later, f->dialogs, QStringLiteral("5e6f7a8b"));
         waitForDelivery();
         QCOMPARE(sentCount("SENDANSW"), 2);
@@ -239,8 +242,9 @@ private Q_SLOTS:
         TFormDom &w = connectedClient(options);
         QTRY_VERIFY_WITH_TIMEOUT(printedCount("OPEN", "") >= attempts, NetworkWaitMs);
         const QString server = QStringLiteral("127.0.0.1:") + QString::number(m_sim->port());
-        QCOMPARE(f->ui().LabelFixWaitConn->text(), FillPlaceholders(TxtConnectingTo, {clientId(), server}));
-        QVERIFY(!f->ui().ButtonRichiedi->isEnabled());
+        QCOMPARE(Control<QLabel>(*f->window, "LabelFixWaitConn")->text(),
+                 FillPlaceholders(TxtConnectingTo, {clientId(), server}));
+        QVERIFY(!Control<QAbstractButton>(*f->window, "ButtonRichiedi")->isEnabled());
         closeWithinBound(w);
     }
 

@@ -8,6 +8,8 @@
 #include "shell/Texts.h"
 #include "support/QrFrames.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -66,9 +68,9 @@ class QrWindowTest : public QObject
         };
         TFormDom &w = f->start(parts);
         WriteLines(Client().NetLocalFilePath, {StoredBefore});
-        QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonLocalAcc"), Qt::LeftButton);
         connecting = std::make_unique<QSignalSpy>(&w, &TFormDom::connectionRequested);
-        QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonQRScan"), Qt::LeftButton);
         return w;
     }
 
@@ -146,7 +148,8 @@ private Q_SLOTS:
         QVERIFY(w.isVisible());
         QCOMPARE(ReadLines(Client().NetLocalFilePath), QStringList{StoredBefore});
 
-        QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton); // the scan can start again
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonQRScan"),
+                          Qt::LeftButton); // the scan can start again
         QVERIFY(camera->isActive());
         QVERIFY(panelShown());
         QCOMPARE(progress(), TxtScanQRCode);
@@ -218,8 +221,8 @@ private Q_SLOTS:
         WriteLines(Client().NetLocalFilePath, {StoredBefore});
         const QString missing = Client().DataFolder + QStringLiteral("gone/libveltclient-qrscanner.so");
         Client().QrScannerModulePath = missing;
-        QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton);
-        QTest::mouseClick(f->ui().ButtonQRScan, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonLocalAcc"), Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonQRScan"), Qt::LeftButton);
         QCOMPARE(f->dialogs.messages.size(), 1);
         QCOMPARE(f->dialogs.messages.first().kind, Dialogs::Kind::Error);
         const QString text = f->dialogs.messages.first().text;

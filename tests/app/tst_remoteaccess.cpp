@@ -12,6 +12,10 @@
 #include "shell/Texts.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -83,8 +87,8 @@ class RemoteAccessTest : public QObject
     void pressRemoteAccess(const QString &code = {})
     {
         if (!code.isEmpty())
-            f->ui().EditDocNew->setText(code);
-        QTest::mouseClick(f->ui().ButtonRemoteAcc, Qt::LeftButton);
+            Control<QLineEdit>(*f->window, "EditDocNew")->setText(code);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonRemoteAcc"), Qt::LeftButton);
     }
 
     // Writes the profiles file: one {name, surname, code} per teacher.
@@ -180,20 +184,20 @@ private Q_SLOTS:
         TFormDom &w = startWindow(serve([&](const HttpRequest &) {
             return HttpResponse{status, contentType, body};
         }));
-        auto &ui = f->ui();
         QSignalSpy connecting(&w, &TFormDom::connectionRequested);
         pressRemoteAccess(QStringLiteral("ab12"));
-        QVERIFY(!ui.AniIndicatorWaitUpd->isHidden()); // while the service is asked
+        QVERIFY(
+            !Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isHidden()); // while the service is asked
         QTRY_COMPARE(m_finished->count(), 1);
 
         if (!shown.isEmpty()) {
-            QCOMPARE(ui.LabelErrRemote->text(),
+            QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->text(),
                      shown == QLatin1String("UNAVAILABLE") ? TxtRemoteUnavailable : shown);
-            QVERIFY(ui.LabelErrRemote->isVisible());
-            QCOMPARE(ui.LabelErrRemote->textFormat(), Qt::PlainText);
-            QVERIFY(ui.AniIndicatorWaitUpd->isHidden());
+            QVERIFY(Control<QLabel>(*f->window, "LabelErrRemote")->isVisible());
+            QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->textFormat(), Qt::PlainText);
+            QVERIFY(Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isHidden());
             QCOMPARE(connecting.count(), 0);
-            QVERIFY(ui.PanelAccess->isVisible());
+            QVERIFY(Control<QWidget>(*f->window, "PanelAccess")->isVisible());
             QVERIFY(!QFile::exists(Client().ProRemoteFilePath)); // nothing remembered
             return;
         }
@@ -201,10 +205,10 @@ private Q_SLOTS:
         QCOMPARE(Client().ServerIP, QStringLiteral("127.0.0.1"));
         QCOMPARE(Client().ServerPort, QString::fromLatin1(port));
         QCOMPARE(Client().RemoteMode, quint8(1));
-        QCOMPARE(ui.LabelFixWaitConn->text(),
+        QCOMPARE(Control<QLabel>(*f->window, "LabelFixWaitConn")->text(),
                  Client().ClientId + QStringLiteral(" connecting to 127.0.0.1:") + QString::fromLatin1(port));
-        QVERIFY(ui.PanelWelcome->isVisible());
-        QVERIFY(!ui.ButtonQRScan->isEnabled()); // remote mode
+        QVERIFY(Control<QWidget>(*f->window, "PanelWelcome")->isVisible());
+        QVERIFY(!Control<QAbstractButton>(*f->window, "ButtonQRScan")->isEnabled()); // remote mode
         QCOMPARE(Client().TeacherName, name);
         QCOMPARE(Client().TeacherSurname, surname);
         const TeacherProfiles stored = storedProfiles();
@@ -223,10 +227,10 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         pressRemoteAccess(QStringLiteral("AB12"));
-        QTRY_VERIFY(f->ui().LabelErrRemote->isVisible());
+        QTRY_VERIFY(Control<QLabel>(*f->window, "LabelErrRemote")->isVisible());
         QVERIFY(clock.elapsed() >= 300);
-        QCOMPARE(f->ui().LabelErrRemote->text(), TxtRemoteUnavailable);
-        QVERIFY(f->ui().AniIndicatorWaitUpd->isHidden());
+        QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->text(), TxtRemoteUnavailable);
+        QVERIFY(Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isHidden());
         QCOMPARE(connecting.count(), 0);
         QCOMPARE(m_finished->count(), 1);
     }
@@ -270,13 +274,13 @@ private Q_SLOTS:
         pressRemoteAccess(QStringLiteral("AB12"));
         QVERIFY(m_finished->wait(5000)); // an event loop that never sleeps, unlike QTRY's
         tick.stop();
-        QVERIFY(f->ui().LabelErrRemote->isVisible());
-        QCOMPARE(f->ui().LabelErrRemote->text(), TxtRemoteUnavailable);
+        QVERIFY(Control<QLabel>(*f->window, "LabelErrRemote")->isVisible());
+        QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->text(), TxtRemoteUnavailable);
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         // A few tens of ms here; reading the 10 MB message whole held the window 0.8 s. The bound
         // leaves room for the scheduling of a busy machine.
         QVERIFY2(longestStallMs < 250, qPrintable(QString::number(longestStallMs)));
-        QVERIFY(f->ui().AniIndicatorWaitUpd->isHidden());
+        QVERIFY(Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isHidden());
         QCOMPARE(connecting.count(), 0);
         // The client stopped reading: what left the service is what the socket buffers on both sides
         // hold (a few MiB on loopback), not the gibibyte of the endless stream.
@@ -293,7 +297,7 @@ private Q_SLOTS:
         startWindow(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
         pressRemoteAccess(QStringLiteral("AB12"));
         QTRY_COMPARE(m_finished->count(), 1);
-        QCOMPARE(f->ui().LabelErrRemote->text(), TxtRemoteUnavailable);
+        QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->text(), TxtRemoteUnavailable);
     }
 
     void lateAnswerAfterLocalAccessChangesNothing()
@@ -303,7 +307,8 @@ private Q_SLOTS:
         TFormDom &w = startWindow(serveTeacher(QStringLiteral("AB12")));
         QSignalSpy connecting(&w, &TFormDom::connectionRequested);
         pressRemoteAccess(QStringLiteral("AB12"));
-        QTest::mouseClick(f->ui().ButtonLocalAcc, Qt::LeftButton); // while the service is asked
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonLocalAcc"),
+                          Qt::LeftButton); // while the service is asked
         QTRY_COMPARE(m_finished->count(), 1);
         QCOMPARE(connecting.count(), 1);
         QCOMPARE(Client().ServerIP, QStringLiteral("192.168.1.10"));
@@ -326,7 +331,8 @@ private Q_SLOTS:
         QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
         QCOMPARE(request.headers.value("user-agent"),
                  QByteArray("Mozilla/5.0 (Windows NT 10.0; WOW64; Trident/7.0; rv:11.0) like Gecko"));
-        QCOMPARE(f->ui().LabelErrRemote->text(), QStringLiteral("Código de professor desconhecido."));
+        QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->text(),
+                 QStringLiteral("Código de professor desconhecido."));
     }
 
     void storedCodeInAnotherCaseIsReplacedInPlace()
@@ -363,13 +369,14 @@ private Q_SLOTS:
         pressRemoteAccess(QStringLiteral("new1"));
         QTRY_COMPARE(m_finished->count(), 1);
         QCOMPARE(storedProfiles().TeacherCodes, (QStringList{"XYZ", "NEW1"}));
-        QCOMPARE(f->ui().ComboBoxDocProfile->count(), 2); // this run's list stays as it was
+        QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxDocProfile")->count(),
+                 2); // this run's list stays as it was
 
         startWindow(service);
-        auto &ui = f->ui();
-        QCOMPARE(ui.ComboBoxDocProfile->count(), 3);
-        QCOMPARE(ui.ComboBoxDocProfile->itemText(2), QStringLiteral("Giulia Ferri | NEW1"));
-        ui.ComboBoxDocProfile->setCurrentIndex(2);
+        QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxDocProfile")->count(), 3);
+        QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxDocProfile")->itemText(2),
+                 QStringLiteral("Giulia Ferri | NEW1"));
+        Control<QComboBox>(*f->window, "ComboBoxDocProfile")->setCurrentIndex(2);
         pressRemoteAccess(); // the chosen teacher's code is looked up
         QTRY_COMPARE(m_finished->count(), 1);
         QCOMPARE(m_requests.last().body, QByteArray("LNG=EN&CODDOC=NEW1"));

@@ -6,6 +6,9 @@
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -47,31 +50,32 @@ private Q_SLOTS:
         if (!stored.isEmpty())
             QVERIFY(WriteLines(Client().NetLocalFilePath, {stored}));
         TFormDom &w = f->start();
-        auto &ui = f->ui();
         QSignalSpy connecting(&w, &TFormDom::connectionRequested);
         typed ? f->dialogs.answerInput(typedText) : f->dialogs.cancelInput();
-        QTest::mouseClick(ui.ButtonLocalAcc, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonLocalAcc"), Qt::LeftButton);
 
         QCOMPARE(f->dialogs.inputTitles.size(), dialog ? 1 : 0);
         if (dialog)
             QCOMPARE(f->dialogs.lastInitial, QStringLiteral("*.*.*.*"));
-        QCOMPARE(ui.LabelErrLocal->isVisible(), error);
+        QCOMPARE(Control<QLabel>(*f->window, "LabelErrLocal")->isVisible(), error);
         if (error)
-            QCOMPARE(ui.LabelErrLocal->text(), TxtIPInvalid);
+            QCOMPARE(Control<QLabel>(*f->window, "LabelErrLocal")->text(), TxtIPInvalid);
         QCOMPARE(connecting.count(), connectsTo.isEmpty() ? 0 : 1);
-        QCOMPARE(ui.PanelWelcome && ui.PanelWelcome->isVisible(), !connectsTo.isEmpty());
-        QCOMPARE(ui.PanelAccess->isVisible(), connectsTo.isEmpty());
+        const auto *welcome = f->window->findChild<QWidget *>(QStringLiteral("PanelWelcome"));
+        QCOMPARE(welcome && welcome->isVisible(), !connectsTo.isEmpty());
+        QCOMPARE(Control<QWidget>(*f->window, "PanelAccess")->isVisible(), connectsTo.isEmpty());
         if (connectsTo.isEmpty())
             return;
         QCOMPARE(Client().ServerIP, connectsTo);
         QCOMPARE(Client().ServerPort, QStringLiteral("6573"));
         QCOMPARE(ReadFirstLine(Client().NetLocalFilePath), connectsTo); // what was typed is kept
-        QCOMPARE(ui.LabelFixWaitConn->text(), Client().ClientId + QStringLiteral(" connecting to ") +
-                                                  connectsTo + QStringLiteral(":6573"));
-        QCOMPARE(ui.LabelFixInfo->text(), TxtWaitConnection); // not yet connected
-        QVERIFY(!ui.AniIndicatorWaitUpd->isHidden());
-        QVERIFY(ui.ButtonChangeLocalIP->isEnabled());
-        QVERIFY(ui.ButtonQRScan->isEnabled());
+        QCOMPARE(Control<QLabel>(*f->window, "LabelFixWaitConn")->text(),
+                 Client().ClientId + QStringLiteral(" connecting to ") + connectsTo +
+                     QStringLiteral(":6573"));
+        QCOMPARE(Control<QLabel>(*f->window, "LabelFixInfo")->text(), TxtWaitConnection); // not yet connected
+        QVERIFY(!Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isHidden());
+        QVERIFY(Control<QAbstractButton>(*f->window, "ButtonChangeLocalIP")->isEnabled());
+        QVERIFY(Control<QAbstractButton>(*f->window, "ButtonQRScan")->isEnabled());
     }
 
     void remoteAccess_data()
@@ -93,16 +97,17 @@ private Q_SLOTS:
         TFormDom &w = f->start();
         auto &ui = f->ui();
         QSignalSpy lookup(&w, &TFormDom::remoteLookupRequested);
-        ui.EditDocNew->setText(typedCode);
+        Control<QLineEdit>(*f->window, "EditDocNew")->setText(typedCode);
         f->dialogs.answerInput(QStringLiteral("Rossi Mario"));
-        QTest::mouseClick(ui.ButtonRemoteAcc, Qt::LeftButton);
+        QTest::mouseClick(Control<QAbstractButton>(*f->window, "ButtonRemoteAcc"), Qt::LeftButton);
         QCOMPARE(Client().RemoteMode, quint8(1));
         QCOMPARE(lookup.count(), lookedUp.isEmpty() ? 0 : 1);
         if (!lookedUp.isEmpty()) {
             QCOMPARE(lookup[0][0].toString(), lookedUp);
-            QVERIFY(ui.AniIndicatorWaitUpd->isVisible()); // on the access screen, which stays
+            QVERIFY(Control<QWidget>(*f->window, "AniIndicatorWaitUpd")
+                        ->isVisible()); // on the access screen, which stays
         }
-        QCOMPARE(ui.LabelErrRemote->isVisible(), typedCode.trimmed().isEmpty());
+        QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->isVisible(), typedCode.trimmed().isEmpty());
         QCOMPARE(ui.PageControlDomande->isVisible(), typedCode == QLatin1String("test"));
     }
 
@@ -114,15 +119,45 @@ private Q_SLOTS:
         QSignalSpy connecting(&w, &TFormDom::connectionRequested);
         w.LaunchConnThread(); // no address yet: nothing happens
         QCOMPARE(connecting.count(), 0);
-        QVERIFY(f->ui().PanelAccess->isVisible());
+        QVERIFY(Control<QWidget>(*f->window, "PanelAccess")->isVisible());
 
         Client().ServerIP = QStringLiteral("203.0.113.9");
         Client().ServerPort = QStringLiteral("7000");
         w.LaunchConnThread();
         QCOMPARE(connecting.count(), 1);
-        QVERIFY(!f->ui().ButtonChangeLocalIP->isEnabled());
-        QVERIFY(!f->ui().ButtonQRScan->isEnabled());
-        QCOMPARE(f->ui().LabelChangeIP->property("styleName").toString(), QStringLiteral("labeldisabstyle"));
+        QVERIFY(!Control<QAbstractButton>(*f->window, "ButtonChangeLocalIP")->isEnabled());
+        QVERIFY(!Control<QAbstractButton>(*f->window, "ButtonQRScan")->isEnabled());
+        QCOMPARE(Control<QLabel>(*f->window, "LabelChangeIP")->property("styleName").toString(),
+                 QStringLiteral("labeldisabstyle"));
+    }
+
+    // The status picture follows the connection: not connected, then the access mode once connected,
+    // and not connected again when the link goes.
+    void statusPictureFollowsTheConnection_data()
+    {
+        QTest::addColumn<int>("remoteMode");
+        QTest::addColumn<QString>("connected");
+        QTest::newRow("local") << 0 << "LOCAL";
+        QTest::newRow("remote") << 1 << "REMOTE";
+    }
+    void statusPictureFollowsTheConnection()
+    {
+        QFETCH(int, remoteMode);
+        QFETCH(QString, connected);
+        TFormDom &w = f->start();
+        Client().RemoteMode = quint8(remoteMode);
+        Client().ServerIP = QStringLiteral("127.0.0.1");
+        w.LaunchConnThread();
+        const QLabel *picture = Control<QLabel>(w, "TMSFMXImageConnect");
+        const auto shows = [picture](const QString &name) {
+            return picture->pixmap().toImage() ==
+                   QPixmap(QStringLiteral(":/pictures/%1.svg").arg(name)).toImage();
+        };
+        QVERIFY(shows(QStringLiteral("DISCONN")));
+        w.AggiornaLabel(true, false);
+        QVERIFY(shows(connected));
+        w.AggiornaLabel(false, false);
+        QVERIFY(shows(QStringLiteral("DISCONN")));
     }
 
     // The address labels of the tools menu change style with the mode, yet keep the menu's size;
@@ -140,11 +175,13 @@ private Q_SLOTS:
         Client().RemoteMode = quint8(remoteMode);
         Client().ServerIP = QStringLiteral("127.0.0.1");
         w.LaunchConnThread();
-        auto &ui = f->ui();
-        const QColor usable = ui.LabelRiinvia->palette().color(QPalette::WindowText);
-        for (QLabel *label : {ui.LabelChangeIP, ui.LabelQRScan}) {
+        const QColor usable =
+            Control<QLabel>(*f->window, "LabelRiinvia")->palette().color(QPalette::WindowText);
+        for (QLabel *label :
+             {Control<QLabel>(*f->window, "LabelChangeIP"), Control<QLabel>(*f->window, "LabelQRScan")}) {
             label->ensurePolished();
-            QCOMPARE(label->font().pointSizeF(), ui.LabelRiinvia->font().pointSizeF());
+            QCOMPARE(label->font().pointSizeF(),
+                     Control<QLabel>(*f->window, "LabelRiinvia")->font().pointSizeF());
             QCOMPARE(label->palette().color(QPalette::WindowText) == usable ||
                          label->palette().color(QPalette::WindowText) == Qt::white,
                      remoteMode == 0);
@@ -158,23 +195,23 @@ private Q_SLOTS:
         TFormDom &w = f->start();
         Client().ServerIP = QStringLiteral("127.0.0.1");
         w.LaunchConnThread();
-        auto &ui = f->ui();
-        QTest::mouseClick(ui.LabelChangeIP, Qt::LeftButton); // connecting: the address may change
+        QTest::mouseClick(Control<QLabel>(*f->window, "LabelChangeIP"),
+                          Qt::LeftButton); // connecting: the address may change
         QCOMPARE(f->dialogs.inputTitles, QStringList{TxtIPPromptTitle});
-        QTest::mouseClick(ui.LabelRiinvia, Qt::LeftButton); // not until connected
+        QTest::mouseClick(Control<QLabel>(*f->window, "LabelRiinvia"), Qt::LeftButton); // not until connected
         QVERIFY(f->dialogs.messages.isEmpty());
 
         w.AggiornaLabel(true, false);
-        QTest::mouseClick(ui.LabelChangeIP, Qt::LeftButton);
-        QTest::mouseClick(ui.LabelQRScan, Qt::LeftButton);
+        QTest::mouseClick(Control<QLabel>(*f->window, "LabelChangeIP"), Qt::LeftButton);
+        QTest::mouseClick(Control<QLabel>(*f->window, "LabelQRScan"), Qt::LeftButton);
         QCOMPARE(f->dialogs.inputTitles.size(), 1);
         const auto *scan = w.findChild<QWidget *>(QStringLiteral("PanelQRCode"));
         QVERIFY(!scan || !scan->isVisible());
         QSignalSpy clearing(&w, &TFormDom::clearFilesRequested);
-        QTest::mouseClick(ui.LabelClearFiles, Qt::LeftButton);
+        QTest::mouseClick(Control<QLabel>(*f->window, "LabelClearFiles"), Qt::LeftButton);
         QCOMPARE(clearing.count(), 1);
         f->dialogs.answerMessage(Dialogs::Cancel);
-        QTest::mouseClick(ui.LabelRiinvia, Qt::LeftButton);
+        QTest::mouseClick(Control<QLabel>(*f->window, "LabelRiinvia"), Qt::LeftButton);
         QCOMPARE(f->dialogs.messages.size(), 1);
         QCOMPARE(f->dialogs.messages.first().text, TxtResendIntro);
     }
@@ -243,16 +280,16 @@ private Q_SLOTS:
     void enterPressesTheFocusedButton()
     {
         TFormDom &w = f->start();
-        auto &ui = f->ui();
-        ui.ButtonInfoAcc->setFocus();
-        QTest::keyClick(ui.ButtonInfoAcc, Qt::Key_Return);
+        Control<QAbstractButton>(*f->window, "ButtonInfoAcc")->setFocus();
+        QTest::keyClick(Control<QAbstractButton>(*f->window, "ButtonInfoAcc"), Qt::Key_Return);
         QVERIFY(Control<QWidget>(w, "PanelInfo")->isVisible()); // the panel is built when first shown
         auto *close = Control<QAbstractButton>(w, "ButtonChiudiInfo");
         close->setFocus();
         QTest::keyClick(close, Qt::Key_Enter);
         QVERIFY(!Control<QWidget>(w, "PanelInfo")->isVisible());
-        ui.ButtonLocalAcc->setEnabled(false); // a disabled button stays unpressed
-        QTest::keyClick(ui.ButtonLocalAcc, Qt::Key_Return);
+        Control<QAbstractButton>(*f->window, "ButtonLocalAcc")
+            ->setEnabled(false); // a disabled button stays unpressed
+        QTest::keyClick(Control<QAbstractButton>(*f->window, "ButtonLocalAcc"), Qt::Key_Return);
         QCOMPARE(f->dialogs.inputTitles.size(), 0);
     }
 };

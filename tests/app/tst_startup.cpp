@@ -1,8 +1,6 @@
 #include "app/RunClient.h"
 #include "app/StartUp.h"
 #include "quiz/AnswerFiles.h"
-#include "screen/TFormDom.h"
-#include "screen/TFormDomControls.h"
 #include "shell/ClientState.h"
 #include "shell/InstanceGuard.h"
 #include "shell/Placeholders.h"
@@ -61,7 +59,8 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         bool accessShown = false;
         const int status = RunClient(*qApp, dialogs, [&accessShown](QWidget &window) {
-            accessShown = static_cast<TFormDom &>(window).controls().PanelAccess->isVisible();
+            const auto *access = window.findChild<QWidget *>(QStringLiteral("PanelAccess"));
+            accessShown = access && access->isVisible();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         });
         QCOMPARE(status, 0);

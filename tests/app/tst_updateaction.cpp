@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(f->dialogs.messages.last().kind, Dialogs::Kind::Information);
         QCOMPARE(site->server.requested, QStringList{UpdateSite::versionPath()});
         QVERIFY(actionOf(w)->isEnabled());
-        QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
+        QVERIFY(!Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isVisible());
         QCOMPARE(Client().UpdateOutcome, AlreadyNewest);
     }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         f->dialogs.answerMessage(Dialogs::Ok);
         actionOf(w)->trigger();
         QTRY_COMPARE(site->server.requested.size(), 1);
-        QVERIFY(f->ui().AniIndicatorWaitUpd->isVisible());
+        QVERIFY(Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isVisible());
         QVERIFY(!actionOf(w)->isEnabled());
         actionOf(w)->trigger();
         w.updateAction().AggiornaExecute();
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f->dialogs.messages.size(), 2);
         QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateError, {MarkerRemoteFileUnreadable}));
         QCOMPARE(site->server.requested.size(), 1);
-        QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
+        QVERIFY(!Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isVisible());
         QVERIFY(actionOf(w)->isEnabled());
     }
 
@@ -291,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() >= 540); // the timer may run a little early
         QCOMPARE(int(f->dialogs.messages.last().kind), int(Dialogs::Kind::Warning));
         QCOMPARE(lastMessage(), FillPlaceholders(TxtUpdateError, {MarkerRemoteFileUnreadable}));
-        QVERIFY(!f->ui().AniIndicatorWaitUpd->isVisible());
+        QVERIFY(!Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isVisible());
         QVERIFY(actionOf(w)->isEnabled());
     }
 };

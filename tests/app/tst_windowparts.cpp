@@ -3,6 +3,9 @@
 #include "RunDriver.h"
 #include "support/WindowFixture.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -78,8 +81,8 @@ class WindowPartsTest : public QObject
     void showWelcome()
     {
         f->window->ensureWelcomePanel();
-        f->ui().PanelAccess->hide();
-        f->ui().PanelWelcome->show();
+        Control<QWidget>(*f->window, "PanelAccess")->hide();
+        Control<QWidget>(*f->window, "PanelWelcome")->show();
     }
 
 private Q_SLOTS:
@@ -119,11 +122,15 @@ private Q_SLOTS:
         QVERIFY(!Control<QLabel>(w, "ImageBrand")->pixmap().isNull());
         QVERIFY(!Control<QAbstractButton>(w, "ButtonChiudiInfo")->icon().isNull());
         showWelcome();
-        w.ButtonExpandClick(); // the tools menu
-        QVERIFY(!ui.TMSFMXImageConnect->pixmap().isNull());
+        Control<QAbstractButton>(w, "ButtonExpand")->click(); // the tools menu
+        QVERIFY(!Control<QLabel>(*f->window, "TMSFMXImageConnect")->pixmap().isNull());
         const std::initializer_list<QAbstractButton *> welcomeButtons = {
-            ui.ButtonRichiedi,      ui.ButtonInfoWel, ui.ButtonRiinvia,
-            ui.ButtonChangeLocalIP, ui.ButtonQRScan,  ui.ButtonClearFiles};
+            Control<QAbstractButton>(*f->window, "ButtonRichiedi"),
+            Control<QAbstractButton>(*f->window, "ButtonInfoWel"),
+            Control<QAbstractButton>(*f->window, "ButtonRiinvia"),
+            Control<QAbstractButton>(*f->window, "ButtonChangeLocalIP"),
+            Control<QAbstractButton>(*f->window, "ButtonQRScan"),
+            Control<QAbstractButton>(*f->window, "ButtonClearFiles")};
         for (QAbstractButton *b : welcomeButtons)
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
         startExample(w);
@@ -137,7 +144,7 @@ private Q_SLOTS:
     void languageBoxListShowsTheFlags()
     {
         f->start();
-        QComboBox *box = f->ui().ComboBoxLang;
+        QComboBox *box = Control<QComboBox>(*f->window, "ComboBoxLang");
         for (int i = 0; i < box->count(); ++i)
             QVERIFY2(!box->itemIcon(i).isNull(), qPrintable(box->itemText(i)));
         box->showPopup();
@@ -202,9 +209,10 @@ private Q_SLOTS:
     {
         f->start().ensureWelcomePanel();
         const QPixmap connected(QStringLiteral(":/pictures/CONN.svg"));
-        f->ui().TMSFMXImageConnect->setPixmap(connected);
+        Control<QLabel>(*f->window, "TMSFMXImageConnect")->setPixmap(connected);
         showWelcome();
-        QCOMPARE(f->ui().TMSFMXImageConnect->pixmap().cacheKey(), connected.cacheKey());
+        QCOMPARE(Control<QLabel>(*f->window, "TMSFMXImageConnect")->pixmap().cacheKey(),
+                 connected.cacheKey());
     }
 };
 

@@ -2,10 +2,11 @@
 
 #include "quiz/TestState.h"
 #include "run/SimRunTimers.h"
+#include "screen/AccessScreen.h"
 #include "screen/TFormDom.h"
 #include "screen/TFormDomControls.h"
+#include "screen/WelcomeScreen.h"
 #include "shell/ClientState.h"
-#include "shell/Placeholders.h"
 #include "shell/ScriptedDialogs.h"
 #include "shell/Texts.h"
 
@@ -13,15 +14,15 @@
 
 namespace {
 
-// The welcome screen as a connected workstation shows it.
-void welcomeScreen(TFormDom &w)
+// The welcome screen as a workstation connected by local access shows it.
+WelcomeScreen &welcomeScreen(TFormDom &w)
 {
     w.ensureWelcomePanel();
-    w.controls().PanelAccess->hide();
-    w.controls().PanelWelcome->show();
-    w.controls().LabelFixWaitConn->setText(
-        FillPlaceholders(TxtConnectedTo, {QStringLiteral("0A1B2C3D"), QStringLiteral("192.168.1.10:6573")}));
-    w.controls().LabelFixInfo->setText(ConnectionText(true));
+    w.findChild<AccessScreen *>()->hide();
+    auto *welcome = w.findChild<WelcomeScreen *>();
+    welcome->show();
+    welcome->AggiornaLabel({true, false, QStringLiteral("0A1B2C3D"), QStringLiteral("192.168.1.10:6573")});
+    return *welcome;
 }
 
 // Starts the example Test of the language and walks to the first question (by slot) that is wanted,
@@ -100,12 +101,9 @@ std::vector<ScreenState> ScreenStates()
         {QStringLiteral("access-it.png"), LanguageItalian, [](TFormDom &, ScriptedDialogs &) {}},
         {QStringLiteral("access-pt.png"), LanguagePortuguese, [](TFormDom &, ScriptedDialogs &) {}},
         {QStringLiteral("access-no-teacher.png"), LanguageEnglish,
-         [](TFormDom &w, ScriptedDialogs &) { w.GetUtenzaDoc(); }},
+         [](TFormDom &w, ScriptedDialogs &) { w.findChild<AccessScreen *>()->GetUtenzaDoc(); }},
         {QStringLiteral("welcome-menu.png"), LanguageEnglish,
-         [](TFormDom &w, ScriptedDialogs &) {
-             welcomeScreen(w);
-             w.ButtonExpandClick();
-         }},
+         [](TFormDom &w, ScriptedDialogs &) { welcomeScreen(w).ButtonExpandClick(); }},
         {QStringLiteral("information.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &) {
              welcomeScreen(w);

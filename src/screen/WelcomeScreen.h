@@ -1,0 +1,70 @@
+// The welcome screen, from the start of a connection to the teacher's server until a Test starts: the
+// connection's status line, TEST request and the tools menu (information, recovery of a Test, the
+// server address typed or scanned, deletion of the Test files). Its buttons ask through signals;
+// which of them the student may use is the window's to say.
+#pragma once
+
+#include "shell/Dialogs.h"
+
+#include <QFrame>
+
+#include <memory>
+
+namespace Ui {
+class WelcomeScreen;
+}
+
+// Which of the welcome screen's buttons are usable.
+struct WelcomeButtons {
+    bool Request = false;    // TEST request
+    bool LocalTools = false; // the server address typed or scanned: local access, not connected
+    bool Tools = false;      // recovery by Test code, deletion of the Test files
+};
+
+// What the status line tells: connecting to or connected with a server, reached how.
+struct ConnectionStatus {
+    bool Connected = false;
+    bool Remote = false;
+    QString ClientId;
+    QString Server; // address:port
+};
+
+class WelcomeScreen : public QFrame
+{
+    Q_OBJECT
+
+public:
+    WelcomeScreen(Dialogs &dialogs, QWidget *window);
+    ~WelcomeScreen() override;
+
+    void retranslate();
+    void showButtons(const WelcomeButtons &enabled);
+    // The status line, its heading and picture; the address tools read as usable by local access only.
+    void AggiornaLabel(const ConnectionStatus &status);
+
+    void ButtonExpandClick();
+    void ButtonChangeLocalIPClick();
+    void ChangeServerLocalIP();
+    // The server allowed it: the Test files go once the student confirms.
+    void ClearServiceFiles();
+
+Q_SIGNALS:
+    void testRequestPressed();
+    void informationRequested();
+    void recoveryRequested();
+    void qrScanRequested();
+    void clearFilesPressed();
+    // A new server address was stored: the client starts again to use it.
+    void closeRequested();
+
+private:
+    void showToolsMenu();
+    void showStatusTexts();
+    void paintQRScanLabel();
+
+    std::unique_ptr<Ui::WelcomeScreen> ui;
+    Dialogs &m_dialogs;
+    ConnectionStatus m_status;
+    bool m_statusShown = false; // the status line keeps its designed text until a connection starts
+    QString m_picture;          // the status picture on screen
+};
