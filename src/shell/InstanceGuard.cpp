@@ -1,16 +1,34 @@
 #include "shell/InstanceGuard.h"
 
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 InstanceGuard::InstanceGuard(const QString &dataFolder)
-    : m_lock(std::make_unique<QLockFile>(dataFolder + QStringLiteral("VeltClient.lock")))
+    : m_path(dataFolder + QStringLiteral("VeltClient.lock"))
 {
-    // Never stale by age: an exam can run for hours. A lock whose process is gone is still taken over.
-    m_lock->setStaleLockTime(0);
 }
 
+// The file stays behind: removing it would let a later run lock a new file while another still
+// holds the old one.
+InstanceGuard::~InstanceGuard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+// Nothing is written or synced: a sync of the lock file cost the start up to tens of milliseconds on
+// a busy disk. Closed on exec, so a program the client starts (an update package) holds no lock.
 InstanceGuard::Outcome InstanceGuard::acquire()
 {
-    // tryLock takes over the lock of a process of this machine that no longer runs.
-    if (m_lock->tryLock(0))
+    if (m_fd < 0)
+        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0)
+        return Outcome::Unavailable;
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
         return Outcome::Acquired;
-    return m_lock->error() == QLockFile::LockFailedError ? Outcome::HeldByAnother : Outcome::Unavailable;
+    return errno == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::Unavailable;
 }

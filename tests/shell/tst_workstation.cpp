@@ -6,6 +6,7 @@
 #include "shell/TeacherProfiles.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -296,6 +297,26 @@ private Q_SLOTS:
                   QSysInfo::machineHostName().toUtf8() + '\n');
         InstanceGuard guard(folder);
         QCOMPARE(guard.acquire(), InstanceGuard::Outcome::Acquired);
+    }
+
+    // A program the client starts (an update package's installer) outlives it: the next run must
+    // not find the lock held by it.
+    void aProgramStartedByTheClientHoldsNoLock()
+    {
+        const QString folder = path(QStringLiteral("child/"));
+        QDir().mkpath(folder);
+        QProcess child;
+        {
+            InstanceGuard running(folder);
+            QCOMPARE(running.acquire(), InstanceGuard::Outcome::Acquired);
+            child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+            QVERIFY(child.waitForStarted());
+        }
+        InstanceGuard next(folder);
+        const InstanceGuard::Outcome outcome = next.acquire();
+        child.kill();
+        child.waitForFinished();
+        QCOMPARE(outcome, InstanceGuard::Outcome::Acquired);
     }
 };
 
