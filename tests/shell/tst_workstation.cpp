@@ -6,6 +6,7 @@
 #include "shell/TeacherProfiles.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -297,6 +298,23 @@ private Q_SLOTS:
                   QSysInfo::machineHostName().toUtf8() + '\n');
         InstanceGuard guard(folder);
         QCOMPARE(guard.acquire(), InstanceGuard::Outcome::Acquired);
+    }
+
+    // An earlier client took the lock as QLockFile: it must see this one held while it runs, and
+    // find its holder named so that it can take the file over once that run has ended.
+    void anEarlierClientSeesTheLock()
+    {
+        const QString folder = path(QStringLiteral("earlier/"));
+        QDir().mkpath(folder);
+        InstanceGuard running(folder);
+        QCOMPARE(running.acquire(), InstanceGuard::Outcome::Acquired);
+        QLockFile earlier(folder + QStringLiteral("VeltClient.lock"));
+        earlier.setStaleLockTime(0);
+        QVERIFY(!earlier.tryLock(0));
+        QCOMPARE(earlier.error(), QLockFile::LockFailedError);
+        qint64 pid = 0;
+        QVERIFY(earlier.getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
     }
 
     // A program the client starts (an update package's installer) outlives it: the next run must
