@@ -1,16 +1,16 @@
-// Only one client runs per user account: a lock file in the data folder, which a crashed run does
-// not leave behind as a block (the lock of a process that no longer exists is taken over).
+// Only one client runs per user account: an advisory lock on a file in the data folder. The system
+// drops the lock when its process ends, so a crashed run never leaves a block behind.
 #pragma once
 
-#include <QLockFile>
 #include <QString>
-
-#include <memory>
 
 class InstanceGuard
 {
 public:
     explicit InstanceGuard(const QString &dataFolder);
+    ~InstanceGuard();
+    InstanceGuard(const InstanceGuard &) = delete;
+    InstanceGuard &operator=(const InstanceGuard &) = delete;
 
     enum class Outcome { Acquired, HeldByAnother, Unavailable };
 
@@ -19,5 +19,6 @@ public:
     Outcome acquire();
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    int m_fd = -1;
 };

@@ -6,6 +6,8 @@
 #include "shell/TeacherProfiles.h"
 
 #include <QDir>
+#include <QLockFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -296,6 +298,43 @@ private Q_SLOTS:
                   QSysInfo::machineHostName().toUtf8() + '\n');
         InstanceGuard guard(folder);
         QCOMPARE(guard.acquire(), InstanceGuard::Outcome::Acquired);
+    }
+
+    // An earlier client took the lock as QLockFile: it must see this one held while it runs, and
+    // find its holder named so that it can take the file over once that run has ended.
+    void anEarlierClientSeesTheLock()
+    {
+        const QString folder = path(QStringLiteral("earlier/"));
+        QDir().mkpath(folder);
+        InstanceGuard running(folder);
+        QCOMPARE(running.acquire(), InstanceGuard::Outcome::Acquired);
+        QLockFile earlier(folder + QStringLiteral("VeltClient.lock"));
+        earlier.setStaleLockTime(0);
+        QVERIFY(!earlier.tryLock(0));
+        QCOMPARE(earlier.error(), QLockFile::LockFailedError);
+        qint64 pid = 0;
+        QVERIFY(earlier.getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
+    }
+
+    // A program the client starts (an update package's installer) outlives it: the next run must
+    // not find the lock held by it.
+    void aProgramStartedByTheClientHoldsNoLock()
+    {
+        const QString folder = path(QStringLiteral("child/"));
+        QDir().mkpath(folder);
+        QProcess child;
+        {
+            InstanceGuard running(folder);
+            QCOMPARE(running.acquire(), InstanceGuard::Outcome::Acquired);
+            child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+            QVERIFY(child.waitForStarted());
+        }
+        InstanceGuard next(folder);
+        const InstanceGuard::Outcome outcome = next.acquire();
+        child.kill();
+        child.waitForFinished();
+        QCOMPARE(outcome, InstanceGuard::Outcome::Acquired);
     }
 };
 
