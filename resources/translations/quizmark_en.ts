@@ -514,8 +514,8 @@ Tests and answers cannot be saved. Close the application and check the access pe
 Tests and answers cannot be saved. Close the application and check the access permissions to computer folders.</translation>
     </message>
     <message id="TxtServerUnreachable">
-        <source>The server cannot be reached at %s. Check the address with your teacher: the workstation keeps trying.</source>
-        <translation>The server cannot be reached at %s. Check the address with your teacher: the workstation keeps trying.</translation>
+        <source>%s cannot be reached. Check the address with your teacher; still trying...</source>
+        <translation>%s cannot be reached. Check the address with your teacher; still trying...</translation>
     </message>
     <message id="TxtMoveKeys">
         <source>WITH THE KEYBOARD: CHOOSE AN ITEM WITH THE ARROW KEYS AND MOVE IT WITH CTRL+UP OR CTRL+DOWN.</source>

@@ -516,8 +516,8 @@ Tests and answers cannot be saved. Close the application and check the access pe
 Test e risposte non possono essere salvati. Chiudere l'applicazione e controllare i permessi di accesso alle cartelle del computer.</translation>
     </message>
     <message id="TxtServerUnreachable">
-        <source>The server cannot be reached at %s. Check the address with your teacher: the workstation keeps trying.</source>
-        <translation>Il server non è raggiungibile all'indirizzo %s. Verifica l'indirizzo con il docente: la postazione continua a provare.</translation>
+        <source>%s cannot be reached. Check the address with your teacher; still trying...</source>
+        <translation>%s non raggiungibile. Verifica l'indirizzo con il docente; nuovo tentativo...</translation>
     </message>
     <message id="TxtMoveKeys">
         <source>WITH THE KEYBOARD: CHOOSE AN ITEM WITH THE ARROW KEYS AND MOVE IT WITH CTRL+UP OR CTRL+DOWN.</source>

@@ -516,8 +516,8 @@ Tests and answers cannot be saved. Close the application and check the access pe
 Provas e respostas não podem ser salvas. Feche o aplicativo e verifique as permissões de acesso às pastas do computador.</translation>
     </message>
     <message id="TxtServerUnreachable">
-        <source>The server cannot be reached at %s. Check the address with your teacher: the workstation keeps trying.</source>
-        <translation>O servidor não pode ser alcançado no endereço %s. Verifique o endereço com o professor: a estação continua tentando.</translation>
+        <source>%s cannot be reached. Check the address with your teacher; still trying...</source>
+        <translation>%s inacessível. Verifique o endereço com o professor; tentando de novo...</translation>
     </message>
     <message id="TxtMoveKeys">
         <source>WITH THE KEYBOARD: CHOOSE AN ITEM WITH THE ARROW KEYS AND MOVE IT WITH CTRL+UP OR CTRL+DOWN.</source>

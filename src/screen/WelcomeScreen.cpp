@@ -9,7 +9,9 @@
 #include "shell/Placeholders.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
+#include "widgets/Announcer.h"
 #include "widgets/ClickActions.h"
+#include "widgets/ProgramFocus.h"
 #include "widgets/SvgIcon.h"
 
 namespace {
@@ -23,9 +25,14 @@ QString connectionPicture(bool connected, bool remote)
 } // namespace
 
 WelcomeScreen::WelcomeScreen(Dialogs &dialogs, QWidget *window)
-    : QFrame(window), ui(std::make_unique<Ui::WelcomeScreen>()), m_dialogs(dialogs)
+    : QFrame(window), ui(std::make_unique<Ui::WelcomeScreen>()), m_dialogs(dialogs),
+      m_announcer(new Announcer(this)), m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
+    m_reachability.setSingleShot(true);
+    m_reachability.setTimerType(Qt::PreciseTimer); // a coarse timer may end 5 % early
+    m_reachability.setInterval(UnreachableAfterMs);
+    connect(&m_reachability, &QTimer::timeout, this, &WelcomeScreen::showUnreachable);
     SetSvgIcons(this);
     SetPictureWhenShown(ui->TMSFMXImageConnect, PictureFile(QStringLiteral("DISCONN")));
     showButtons({.LocalTools = true}); // the rest waits for the server's leave
@@ -59,7 +66,11 @@ void WelcomeScreen::retranslate()
 
 void WelcomeScreen::showButtons(const WelcomeButtons &enabled)
 {
+    const bool requestNew = enabled.Request && !ui->ButtonRichiedi->isEnabled();
     ui->ButtonRichiedi->setEnabled(enabled.Request);
+    // The Test may be asked for now: the keyboard is taken there, past a key meant for before.
+    if (requestNew && isVisible())
+        m_focus->moveTo(ui->ButtonRichiedi);
     ui->ButtonChangeLocalIP->setEnabled(enabled.LocalTools);
     ui->ButtonQRScan->setEnabled(enabled.LocalTools);
     ui->ButtonClearFiles->setEnabled(enabled.Tools);
@@ -71,6 +82,7 @@ void WelcomeScreen::AggiornaLabel(const ConnectionStatus &status)
 {
     m_status = status;
     m_statusShown = true;
+    watchReachability();
     showStatusTexts();
     for (QWidget *label : {ui->LabelChangeIP, ui->LabelQRScan})
         SetStyleName(label, status.Remote ? QStringLiteral("labeldisabstyle") : QStringLiteral("labelstyle"));
@@ -79,12 +91,35 @@ void WelcomeScreen::AggiornaLabel(const ConnectionStatus &status)
         ui->TMSFMXImageConnect->setPixmap(QPixmap(PictureFile(picture)));
 }
 
+// Connecting keeps trying for as long as it takes; past UnreachableAfterMs the student is told that
+// the server cannot be reached at that address, and told again after a connection was lost.
+void WelcomeScreen::watchReachability()
+{
+    if (m_status.Connected) {
+        m_reachability.stop();
+        m_unreachable = false;
+    } else if (!m_reachability.isActive() && !m_unreachable) {
+        m_reachability.start();
+    }
+}
+
+void WelcomeScreen::showUnreachable()
+{
+    m_unreachable = true;
+    showStatusTexts();
+    m_announcer->announce(ui->LabelFixWaitConn->text());
+}
+
 // The heading tells to wait while the connection is still awaited; the status line names the
 // workstation and the server.
 void WelcomeScreen::showStatusTexts()
 {
     ui->LabelFixInfo->setText(ConnectionText(m_status.Connected));
-    if (m_statusShown)
+    if (!m_statusShown)
+        return;
+    if (m_unreachable)
+        ui->LabelFixWaitConn->setText(FillPlaceholders(TxtServerUnreachable, {m_status.Server}));
+    else
         ui->LabelFixWaitConn->setText(FillPlaceholders(m_status.Connected ? TxtConnectedTo : TxtConnectingTo,
                                                        {m_status.ClientId, m_status.Server}));
 }

@@ -7,8 +7,12 @@
 #include "shell/Dialogs.h"
 
 #include <QFrame>
+#include <QTimer>
 
 #include <memory>
+
+class Announcer;
+class ProgramFocus;
 
 namespace Ui {
 class WelcomeScreen;
@@ -34,6 +38,9 @@ class WelcomeScreen : public QFrame
     Q_OBJECT
 
 public:
+    // How long connecting may fail before the status line says the server cannot be reached.
+    static constexpr int UnreachableAfterMs = 10000;
+
     WelcomeScreen(Dialogs &dialogs, QWidget *window);
     ~WelcomeScreen() override;
 
@@ -61,10 +68,16 @@ private:
     void showToolsMenu();
     void showStatusTexts();
     void paintQRScanLabel();
+    void watchReachability();
+    void showUnreachable();
 
     std::unique_ptr<Ui::WelcomeScreen> ui;
     Dialogs &m_dialogs;
     ConnectionStatus m_status;
     bool m_statusShown = false; // the status line keeps its designed text until a connection starts
     QString m_picture;          // the status picture on screen
+    QTimer m_reachability;      // runs while connecting, from the first attempt
+    bool m_unreachable = false; // connecting has failed for UnreachableAfterMs: the status line says so
+    Announcer *m_announcer;
+    ProgramFocus *m_focus;
 };

@@ -3,10 +3,13 @@
 // caught as signals.
 #include "support/WindowFixture.h"
 
+#include "screen/WelcomeScreen.h"
+#include "shell/Placeholders.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -158,6 +161,27 @@ private Q_SLOTS:
         QVERIFY(shows(connected));
         w.AggiornaLabel(false, false);
         QVERIFY(shows(QStringLiteral("DISCONN")));
+    }
+
+    // Connecting that keeps failing is told as such after ten seconds on the real clock, while the
+    // link keeps trying; once connected and ready, the keyboard is on TEST request.
+    void anUnreachableServerIsToldThenTheRequestTakesTheKeys()
+    {
+        TFormDom &w = f->start();
+        // Shown only: this window's link is not wired, nothing connects anywhere.
+        Client().ServerIP = QStringLiteral("192.168.1.10");
+        QElapsedTimer since;
+        since.start();
+        w.LaunchConnThread();
+        const QLabel *status = Control<QLabel>(w, "LabelFixWaitConn");
+        const QString unreachable =
+            FillPlaceholders(TxtServerUnreachable, {Client().ServerIP + ':' + Client().ServerPort});
+        QVERIFY(status->text() != unreachable);
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), unreachable, 3 * WelcomeScreen::UnreachableAfterMs);
+        QCOMPARE_GE(since.elapsed(), WelcomeScreen::UnreachableAfterMs);
+        w.AggiornaLabel(true, true);
+        QVERIFY(status->text() != unreachable);
+        QCOMPARE(w.focusWidget(), Control<QAbstractButton>(w, "ButtonRichiedi"));
     }
 
     // The address labels of the tools menu change style with the mode, yet keep the menu's size;
