@@ -36,6 +36,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TFormDom;
@@ -46,9 +47,13 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class ClickActions;
+class ConfirmSkipPanel;
 class HoverZoom;
 class InformationPanel;
+class LastMinuteWarning;
 class QuestionStrip;
+class ResultPanel;
+class SendingPanel;
 class UpdateAction;
 struct LookupResult;
 struct QuestionSlot;
@@ -153,8 +158,6 @@ public:
     void ShowWarningGlo();
     void HideWarningGlo();
     void ShowControlliEsito();
-    // Sends the answers once more (after a failed delivery).
-    void ButtonInviaClick();
     // Completes the sending panel when the delivery has ended.
     void ShowDeliveryOutcome(bool sent, const QString &fingerprint = QString());
     void MostraValutazione();
@@ -251,7 +254,8 @@ private:
     void showToolsMenu();
     void showWelcomeTexts();
     void hideWelcomePanel();
-    void showNoticeTexts();
+    // The panels over the window, in the focus order they take.
+    std::vector<QWidget *> noticePanels() const;
     void showTimeLeft();
     void startLastMinuteLook();
     void placePicturePanel();
@@ -320,6 +324,10 @@ private:
     QrCameraMaker m_makeQrCamera;
     InformationPanel *m_info = nullptr; // the panels are made on first need
     QrScanPanel *m_qrPanel = nullptr;
+    ResultPanel *m_result = nullptr;
+    SendingPanel *m_sending = nullptr;
+    ConfirmSkipPanel *m_confirm = nullptr;
+    LastMinuteWarning *m_warning = nullptr;
     ClassroomState m_classroom;
     bool m_closeWanted = false; // a close waits for the Test request to end
 };

@@ -2,11 +2,10 @@
 // the overlay behind it and the stack the question pages go into. The other parts are made on first
 // use, and their pointers are null until then (the window value-initialises this): the welcome screen
 // (TFormDomWelcome.ui) when first shown, the Test screen's bars (TFormDomTestBars.ui) and question pages
-// (TFormDomPages.ui) when a Test first starts, the notice panels (TFormDomNotices.ui) when first needed.
+// (TFormDomPages.ui) when a Test first starts.
 #pragma once
 
 #include "ui_TFormDom.h"
-#include "ui_TFormDomNotices.h"
 #include "ui_TFormDomPages.h"
 #include "ui_TFormDomTestBars.h"
 #include "ui_TFormDomWelcome.h"
@@ -14,7 +13,6 @@
 namespace Ui {
 class TFormDom : public Ui_TFormDomWindow,
                  public Ui_TFormDomPages,
-                 public Ui_TFormDomNotices,
                  public Ui_TFormDomTestBars,
                  public Ui_TFormDomWelcome
 {

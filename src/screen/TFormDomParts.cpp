@@ -6,8 +6,12 @@
 
 #include "screen/TFormDomControls.h"
 
+#include "screen/ConfirmSkipPanel.h"
 #include "screen/InformationPanel.h"
+#include "screen/LastMinuteWarning.h"
+#include "screen/ResultPanel.h"
 #include "screen/ScreenLooks.h"
+#include "screen/SendingPanel.h"
 #include "widgets/ClickActions.h"
 #include "widgets/HoverZoom.h"
 #include "widgets/HtmlText.h"
@@ -73,11 +77,6 @@ QWidget *chainFirst(QWidget *window, const std::vector<QWidget *> &parts)
         last = chainAfter(last, focusableIn(window, withinAny({part})));
     window->setFocusPolicy(policy);
     return last;
-}
-
-std::vector<QWidget *> noticePanels(QWidget *info, QWidget *qrScan, const Ui::TFormDom &ui)
-{
-    return {info, qrScan, ui.PanelEsito, ui.PanelEsitoInvio, ui.PanelConferma, ui.PanelWarningGlo};
 }
 
 } // namespace
@@ -156,7 +155,7 @@ void TFormDom::ensureTestScreen()
     makeUnknownTypePage();
     // After the notices, the Test screen from top to bottom: the heading, the page, the Answer button,
     // the strip.
-    std::vector<QWidget *> order = noticePanels(m_info, m_qrPanel, *ui);
+    std::vector<QWidget *> order = noticePanels();
     order.insert(order.end(), {ui->LayoutTestInfo, ui->PageControlDomande, ui->PanelTextIstruz, ui->PanelNav,
                                ui->TMSFMXGridDomande});
     chainFirst(this, order);
@@ -218,20 +217,18 @@ void TFormDom::ensureNoticePanels()
     m_info->move(100, 50); // where they stand over the window, as designed
     m_qrPanel->move(350, 180);
     connect(m_qrPanel, &QrScanPanel::closeRequested, this, &TFormDom::Chiudi);
-    ui->Ui_TFormDomNotices::setupUi(this);
-    const std::vector<QWidget *> panels = noticePanels(m_info, m_qrPanel, *ui);
-    chainFirst(this, panels);
-    for (QWidget *panel : panels)
-        SetSvgIcons(panel);
-    ui->ProgressBarRiinvio->setRange(0, 2);
-    ui->ProgressBarRiinvio->hide();
-    ui->AniIndicatorServer->setEnabled(false);
-    ui->AniIndicatorServer->hide();
-    connect(ui->ButtonChiudi, &QPushButton::clicked, this, &TFormDom::Chiudi);
-    for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
-        connect(b, &QAbstractButton::clicked, this,
-                [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
-    connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, &TFormDom::HideWarningGlo);
-    connect(ui->ButtonInvia, &QAbstractButton::clicked, this, &TFormDom::ButtonInviaClick);
-    showNoticeTexts();
+    m_result = new ResultPanel(this);
+    m_sending = new SendingPanel(this);
+    m_confirm = new ConfirmSkipPanel(this);
+    m_warning = new LastMinuteWarning(this);
+    chainFirst(this, noticePanels());
+    connect(m_sending, &SendingPanel::closeRequested, this, &TFormDom::Chiudi);
+    connect(m_sending, &SendingPanel::resendRequested, this, &TFormDom::requestDelivery);
+    connect(m_confirm, &ConfirmSkipPanel::answered, this, &TFormDom::ButtonConfermaSaltaClick);
+    connect(m_warning, &LastMinuteWarning::closed, this, &TFormDom::HideWarningGlo);
+}
+
+std::vector<QWidget *> TFormDom::noticePanels() const
+{
+    return {m_info, m_qrPanel, m_result, m_sending, m_confirm, m_warning};
 }

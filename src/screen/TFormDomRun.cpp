@@ -6,6 +6,8 @@
 #include "quiz/TestLoader.h"
 #include "quiz/TestState.h"
 #include "run/RunSaving.h"
+#include "screen/ConfirmSkipPanel.h"
+#include "screen/ResultPanel.h"
 #include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
@@ -157,8 +159,8 @@ void TFormDom::endTest()
     m_prepared.discard(); // no question is shown again: the prepared pictures go
     MostraValutazione();
     if (Client().NoServerSession) {
-        ui->PanelEsito->setVisible(CurrentTest().Model.Header.ShowResult);
-        ui->PanelEsito->raise();
+        m_result->setVisible(CurrentTest().Model.Header.ShowResult);
+        m_result->raise();
         return;
     }
     ShowControlliEsito();
@@ -207,7 +209,7 @@ void TFormDom::showTimeLeft()
 void TFormDom::TimerRispondiTimer()
 {
     // Not under the confirm/skip panel (a question's time may run out first) nor without a question.
-    ui->BitBtnRispondi->setEnabled(questionOnScreen() && ui->PanelConferma->isHidden());
+    ui->BitBtnRispondi->setEnabled(questionOnScreen() && m_confirm->isHidden());
 }
 
 void TFormDom::askAboutQuestion(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,

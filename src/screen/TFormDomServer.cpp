@@ -7,6 +7,7 @@
 
 #include "quiz/TestState.h"
 #include "screen/ScreenLooks.h"
+#include "screen/SendingPanel.h"
 #include "shell/ClientState.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
@@ -91,7 +92,7 @@ void TFormDom::linkGone()
 void TFormDom::ShowConnectAttempt(int attempt)
 {
     ensureNoticePanels();
-    ui->ProgressBarRiinvio->setValue(attempt);
+    m_sending->ShowConnectAttempt(attempt);
 }
 
 void TFormDom::ShowTestNotice(const LinkResult &result)

@@ -3,14 +3,16 @@
 #include "screen/TFormDomControls.h"
 
 #include "screen/Captions.h"
+#include "screen/ConfirmSkipPanel.h"
 #include "screen/InformationPanel.h"
+#include "screen/LastMinuteWarning.h"
+#include "screen/ResultPanel.h"
+#include "screen/SendingPanel.h"
 #include "shell/ClientState.h"
 #include "shell/ControlTexts.h"
 #include "shell/Placeholders.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
-
-#include <QLocale>
 
 void TFormDom::MostraTestiControlli()
 {
@@ -24,7 +26,10 @@ void TFormDom::MostraTestiControlli()
     if (m_info) {
         m_info->retranslate();
         m_qrPanel->retranslate();
-        showNoticeTexts();
+        m_result->retranslate();
+        m_sending->retranslate();
+        m_confirm->retranslate();
+        m_warning->retranslate();
     }
     ui->ComboBoxLang->setAccessibleName(TxtAccessibleLanguage);
     ui->ComboBoxDocProfile->setAccessibleName(TxtTeacherListLabel);
@@ -38,15 +43,6 @@ void TFormDom::showWelcomeTexts()
 {
     ShowCaptions(ui->PanelWelcome);
     ui->LabelFixInfo->setText(ConnectionText(!ui->LabelFixWaitConn->isVisibleTo(ui->PanelWelcome)));
-}
-
-// The texts of the notice panels, in the current language: when they are made, and with the window's.
-void TFormDom::showNoticeTexts()
-{
-    for (QWidget *panel : {ui->PanelEsito, ui->PanelEsitoInvio, ui->PanelConferma, ui->PanelWarningGlo})
-        ShowCaptions(panel);
-    ui->LabelFixEsito->setText(QLocale().toUpper(TxtResult));
-    ui->LabelWarnGlo->setText(FillPlaceholders(TxtTestEndsIn, {QStringLiteral("1")}));
 }
 
 void TFormDom::ComboBoxLangChange()

@@ -8,6 +8,7 @@
 #include "screen/TFormDom.h"
 #include "screen/TFormDomControls.h"
 #include "shell/ClientState.h"
+#include "support/Control.h"
 #include "widgets/OrderingGrid.h"
 
 #include <QApplication>
@@ -24,6 +25,9 @@ public:
         : w(window), ui(window.controls()), m_input(input)
     {
     }
+
+    // A control of the window by its object name.
+    template <typename T> T *control(const char *name) const { return Control<T>(w, name); }
 
     // Presses a button or an option box.
     void press(QAbstractButton *button)
@@ -165,8 +169,10 @@ public:
     {
         w.TimerRispondiTimer(); // the Answer button is usable 2 s after the question appears
         press(ui.BitBtnRispondi);
-        QVERIFY(ui.PanelConferma->isVisible());
-        press(tag == 0 ? ui.ButtonConferma : tag == 1 ? ui.ButtonSalta : ui.ButtonAnnulla);
+        QVERIFY(control<QWidget>("PanelConferma")->isVisible());
+        press(tag == 0   ? control<QPushButton>("ButtonConferma")
+              : tag == 1 ? control<QPushButton>("ButtonSalta")
+                         : control<QPushButton>("ButtonAnnulla"));
     }
 
 private:

@@ -58,8 +58,8 @@ public:
         const Answer answer = putAnswer(slot);
         const int patience = pace >= 7 ? 1500 : int(m_random.bounded(400));
         (void)QTest::qWaitFor([this] { return confirmPanelShown() || testOver(); }, patience);
-        if (m_ui.PanelWarningGlo && m_ui.PanelWarningGlo->isVisible())
-            m_drive.press(m_ui.ButtonOKWarn);
+        if (m_drive.control<QWidget>("PanelWarningGlo")->isVisible())
+            m_drive.press(m_drive.control<QPushButton>("ButtonOKWarn"));
         if (!confirmPanelShown() && !pressAnswer())
             return;
         if (Client().CurrentQuestion != slot)
@@ -68,7 +68,8 @@ public:
         if (confirm && answer.keywordLeftOut)
             m_dialogs.answerMessage(Dialogs::Ok); // yes, go on without every keyword
         const int savedBefore = m_savedClosings;
-        m_drive.press(confirm ? m_ui.ButtonConferma : m_ui.ButtonSalta);
+        m_drive.press(confirm ? m_drive.control<QPushButton>("ButtonConferma")
+                              : m_drive.control<QPushButton>("ButtonSalta"));
         if (m_savedClosings > savedBefore)
             printReport("closed " + QByteArray::number(slot) +
                         (confirm ? " 1 " + answer.word : QByteArray(" 0 -")));
@@ -80,7 +81,7 @@ private:
         bool keywordLeftOut = false;
     };
 
-    bool confirmPanelShown() const { return m_ui.PanelConferma && m_ui.PanelConferma->isVisible(); }
+    bool confirmPanelShown() const { return m_drive.control<QWidget>("PanelConferma")->isVisible(); }
 
     // Presses Answer once it is usable; false when the Test moved on or ended first.
     bool pressAnswer()

@@ -149,12 +149,12 @@ private Q_SLOTS:
         QVERIFY(m_sim->stop());
 
         answerQuestions(1);
-        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelEsitoInvio->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(f->control<QLabel>("LabelEsitoInvio")->text(),
                                   FillPlaceholders(TxtAnswersSavedLocally, {ExampleCode}), NetworkWaitMs);
-        QVERIFY(f->ui().ButtonInvia->isVisible());
+        QVERIFY(f->control<QPushButton>("ButtonInvia")->isVisible());
 
         startLocalServer(ExampleTest, ExampleCode);
-        QTest::mouseClick(f->ui().ButtonInvia, Qt::LeftButton);
+        QTest::mouseClick(f->control<QPushButton>("ButtonInvia"), Qt::LeftButton);
         waitForDelivery();
         QCOMPARE(storedAnswers(ExampleCode), fileBytes(Client().AnswersFilePath));
     }

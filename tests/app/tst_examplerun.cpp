@@ -97,13 +97,15 @@ private Q_SLOTS:
             QVERIFY(QFileInfo::exists(Client().AnswersFilePath)); // written after every closed question
         }
         QCOMPARE(types.size(), 6);
-        QVERIFY(ui.PanelEsito->isVisible());
+        QVERIFY(f->control<QWidget>("PanelEsito")->isVisible());
         QVERIFY(!ui.PageControlDomande->isVisible());
         const TestCounts &n = CurrentTest().Model.Counts;
-        QCOMPARE(ui.LabelRS->text(), QStringLiteral("%1 / %1").arg(n.SingleAndTrueFalseCount));
-        QCOMPARE(ui.LabelRMTot->text(), QStringLiteral("%1 / %1").arg(n.MultipleAndSequenceCount));
-        QCOMPARE(ui.LabelCOMTot->text(), QStringLiteral("%1 / %1").arg(n.CompletionCount));
-        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("0"));
+        QCOMPARE(f->control<QLabel>("LabelRS")->text(),
+                 QStringLiteral("%1 / %1").arg(n.SingleAndTrueFalseCount));
+        QCOMPARE(f->control<QLabel>("LabelRMTot")->text(),
+                 QStringLiteral("%1 / %1").arg(n.MultipleAndSequenceCount));
+        QCOMPARE(f->control<QLabel>("LabelCOMTot")->text(), QStringLiteral("%1 / %1").arg(n.CompletionCount));
+        QCOMPARE(f->control<QLabel>("LabelSaltate")->text(), QStringLiteral("0"));
 
         auto answers = std::make_unique<AnswerModel>();
         QuestionStates states{};
@@ -146,7 +148,7 @@ private Q_SLOTS:
         auto &ui = f->ui();
         QTest::mouseClick(ui.RadioButtonF, Qt::LeftButton);
         run.close(-1); // Cancel: back to the question, unchanged and usable
-        QVERIFY(!ui.PanelConferma->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
         QCOMPARE(int(Client().CurrentQuestion), 1);
         QVERIFY(ui.RadioButtonF->isChecked());
         QVERIFY(ui.PageControlDomande->isEnabled());
@@ -160,9 +162,9 @@ private Q_SLOTS:
         run.close(0);
         QCOMPARE(int(Client().CurrentQuestion), 2); // the lowest open question comes next
         run.close(0);
-        QVERIFY(ui.PanelEsito->isVisible());
-        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("1"));
-        QCOMPARE(ui.LabelRS->text(), QStringLiteral("2 / 3"));
+        QVERIFY(f->control<QWidget>("PanelEsito")->isVisible());
+        QCOMPARE(f->control<QLabel>("LabelSaltate")->text(), QStringLiteral("1"));
+        QCOMPARE(f->control<QLabel>("LabelRS")->text(), QStringLiteral("2 / 3"));
     }
 
     void leavingAQuestionKeepsItsAnswerAndTime()
@@ -189,14 +191,14 @@ private Q_SLOTS:
         auto &ui = f->ui();
         QVERIFY(w.run().clockRunning());
         secondsPass(*time, 60);
-        QVERIFY(!ui.PanelConferma->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("00:00"));
         secondsPass(*time, 1); // 61,000 ms
-        QVERIFY(ui.PanelConferma->isVisible());
-        QVERIFY(!ui.ButtonAnnulla->isEnabled());
-        QCOMPARE(ui.LabelTitConferma->text(), ConfirmText(true));
+        QVERIFY(f->control<QWidget>("PanelConferma")->isVisible());
+        QVERIFY(!f->control<QPushButton>("ButtonAnnulla")->isEnabled());
+        QCOMPARE(f->control<QLabel>("LabelTitConferma")->text(), ConfirmText(true));
         QVERIFY(!w.run().clockRunning());
-        QTest::mouseClick(ui.ButtonConferma, Qt::LeftButton);
+        QTest::mouseClick(f->control<QPushButton>("ButtonConferma"), Qt::LeftButton);
         QCOMPARE(int(Client().CurrentQuestion), 2);
         QVERIFY(w.run().clockRunning());
     }
@@ -209,16 +211,16 @@ private Q_SLOTS:
         auto &ui = f->ui();
         QCOMPARE(ui.LabelFissoTempo->text(), TimeLeftText(true));
         secondsPass(*time, 59);
-        QVERIFY(!ui.PanelWarningGlo->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelWarningGlo")->isVisible());
         secondsPass(*time, 1); // 60,000 ms left
-        QVERIFY(ui.PanelWarningGlo->isVisible());
+        QVERIFY(f->control<QWidget>("PanelWarningGlo")->isVisible());
         QCOMPARE(ui.LabelTempo->text(), QStringLiteral("0:01:00"));
         QVERIFY(ui.PageControlDomande->isEnabled()); // the page stays usable under the warning
-        QTest::mouseClick(ui.ButtonOKWarn, Qt::LeftButton);
-        QVERIFY(!ui.PanelWarningGlo->isVisible());
+        QTest::mouseClick(f->control<QPushButton>("ButtonOKWarn"), Qt::LeftButton);
+        QVERIFY(!f->control<QWidget>("PanelWarningGlo")->isVisible());
         secondsPass(*time, 61);
-        QVERIFY(ui.PanelEsito->isVisible());
-        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("3"));
+        QVERIFY(f->control<QWidget>("PanelEsito")->isVisible());
+        QCOMPARE(f->control<QLabel>("LabelSaltate")->text(), QStringLiteral("3"));
         QCOMPARE(Client().TestClosed, quint8(0)); // the example Test saves no closed state at expiry
     }
 

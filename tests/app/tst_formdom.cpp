@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(Client().Language, quint8(2));
         QCOMPARE(f->ui().ComboBoxLang->currentIndex(), 2);
         w.ensureNoticePanels(); // made on first need, in the language of the moment
-        QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("RESULTADO"));
+        QCOMPARE(f->control<QLabel>("LabelFixEsito")->text(), QStringLiteral("RESULTADO"));
         QCOMPARE(Client().ClientId, id);
     }
 
@@ -80,7 +80,7 @@ private Q_SLOTS:
     {
         QVERIFY(WriteLines(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf")), {"1", "kept"}));
         f->start().ensureNoticePanels();
-        QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("ESITO"));
+        QCOMPARE(f->control<QLabel>("LabelFixEsito")->text(), QStringLiteral("ESITO"));
         QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("1\nkept\n"));
     }
 

@@ -188,8 +188,8 @@ private Q_SLOTS:
                                   {Code, Student + QLatin1Char(' '), QStringLiteral("01/12/26 10:00")}));
         QCOMPARE(delivery.count(), 1);
         QCOMPARE(restart.count(), 0);
-        QVERIFY(f->ui().PanelEsitoInvio->isVisible());
-        QCOMPARE(f->ui().LabelEsitoInvio->text(), TxtSending);
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
+        QCOMPARE(f->control<QLabel>("LabelEsitoInvio")->text(), TxtSending);
         QCOMPARE(CurrentTest().Result.CorrectSingle, 4); // the result panel is this Test's
         QCOMPARE(Client().AnswersFilePath, workFile(Code, ".vqry"));
         QCOMPARE(workFolderImage(), before);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         answerAfter(w, *time, CrashRunSeconds[2] - 1);
         answerAfter(w, *time, CrashRunSeconds[3]);
         QCOMPARE(delivery.count(), 1);
-        QVERIFY(f->ui().PanelEsitoInvio->isVisible());
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
         const QByteArray recovered = fileBytes(workFile(Code, ".vqry"));
         QCOMPARE(withoutSessionStart(recovered), withoutSessionStart(uninterrupted));
     }
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(restart.first().first().toInt(), 100);
         QTRY_COMPARE(delivery.count(), 1);
         QCOMPARE(int(Client().CurrentQuestion), 0);
-        QVERIFY(f->ui().PanelEsitoInvio->isVisible());
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
         AnswerFileHeader header;
         auto model = std::make_unique<TestModel>();
         auto answers = std::make_unique<AnswerModel>();

@@ -212,32 +212,35 @@ private Q_SLOTS:
     void theSendingPanelEndsSentOrWithTheCode()
     {
         TFormDom &w = f->start();
-        auto &ui = f->ui();
         Client().TestCode = QStringLiteral("7K3Q9TZX");
         w.ShowControlliEsito();
-        QVERIFY(ui.PanelEsitoInvio->isVisible());
-        QCOMPARE(ui.LabelEsitoInvio->text(), TxtSending);
-        QVERIFY(!ui.ButtonChiudi->isVisible());
-        QVERIFY(!ui.ButtonInvia->isVisible());
+        auto *outcome = f->control<QLabel>("LabelEsitoInvio");
+        auto *send = f->control<QPushButton>("ButtonInvia");
+        auto *close = f->control<QPushButton>("ButtonChiudi");
+        auto *progress = f->control<QProgressBar>("ProgressBarRiinvio");
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
+        QCOMPARE(outcome->text(), TxtSending);
+        QVERIFY(!close->isVisible());
+        QVERIFY(!send->isVisible());
 
         w.ShowDeliveryOutcome(false);
-        QVERIFY(ui.LabelEsitoInvio->text().endsWith(QStringLiteral("teacher: 7K3Q9TZX")));
-        QVERIFY(ui.ButtonInvia->isVisible());
-        QVERIFY(ui.ButtonChiudi->isVisible());
-        QVERIFY(!ui.AniIndicatorServer->isVisible());
+        QVERIFY(outcome->text().endsWith(QStringLiteral("teacher: 7K3Q9TZX")));
+        QVERIFY(send->isVisible());
+        QVERIFY(close->isVisible());
+        QVERIFY(!f->control<QWidget>("AniIndicatorServer")->isVisible());
 
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
-        QTest::mouseClick(ui.ButtonInvia, Qt::LeftButton); // try again
+        QTest::mouseClick(send, Qt::LeftButton); // try again
         QCOMPARE(delivery.count(), 1);
-        QCOMPARE(ui.LabelEsitoInvio->text(), TxtSending);
-        QVERIFY(ui.ProgressBarRiinvio->isVisible());
-        QCOMPARE(ui.ProgressBarRiinvio->value(), 0);
+        QCOMPARE(outcome->text(), TxtSending);
+        QVERIFY(progress->isVisible());
+        QCOMPARE(progress->value(), 0);
 
         w.ShowDeliveryOutcome(true);
-        QCOMPARE(ui.LabelEsitoInvio->text(), QStringLiteral("Answers sent correctly to the SERVER."));
-        QVERIFY(!ui.ButtonInvia->isVisible());
-        QVERIFY(ui.ButtonChiudi->isVisible());
-        QVERIFY(!ui.ProgressBarRiinvio->isVisible());
+        QCOMPARE(outcome->text(), QStringLiteral("Answers sent correctly to the SERVER."));
+        QVERIFY(!send->isVisible());
+        QVERIFY(close->isVisible());
+        QVERIFY(!progress->isVisible());
     }
 
     void enterPressesTheFocusedButton()

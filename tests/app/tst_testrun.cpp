@@ -208,9 +208,14 @@ private Q_SLOTS:
         }
         QVERIFY(!ui.TMSFMXGridDomande->isEnabled()); // the strip waits for the answer too
         if (timing > 0)
-            QTRY_VERIFY_WITH_TIMEOUT(ui.PanelConferma->isVisible() && !ui.ButtonAnnulla->isEnabled(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(f->control<QWidget>("PanelConferma")->isVisible() &&
+                                         !f->control<QPushButton>("ButtonAnnulla")->isEnabled(),
+                                     10000);
         else
-            QTRY_VERIFY_WITH_TIMEOUT((server ? ui.PanelEsitoInvio : ui.PanelEsito)->isVisible(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (server ? f->control<QWidget>("PanelEsitoInvio") : f->control<QWidget>("PanelEsito"))
+                    ->isVisible(),
+                10000);
         const QByteArray savedAtTheEnd = fileBytes(Client().AnswersFilePath);
 
         f->dialogs.answerAtOnce();
@@ -224,14 +229,14 @@ private Q_SLOTS:
         // and the next question is left as it was.
         QCOMPARE(int(Client().CurrentQuestion), 1);
         QVERIFY(!CurrentTest().States[1].Closed);
-        QVERIFY(ui.PanelConferma->isVisible());
+        QVERIFY(f->control<QWidget>("PanelConferma")->isVisible());
         QVERIFY(!ui.TMSFMXGridDomande->isEnabled());
-        driver.press(ui.ButtonConferma);
+        driver.press(f->control<QPushButton>("ButtonConferma"));
         QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedTimeUp);
         QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
         QCOMPARE(int(Client().CurrentQuestion), 2);
         QVERIFY(!CurrentTest().States[2].Closed);
-        QVERIFY(!ui.PanelConferma->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
     }
 
     void theStripWaitsWhileAnAnswerIsAsked_data()
@@ -266,7 +271,8 @@ private Q_SLOTS:
         QCOMPARE(int(Client().CurrentQuestion), 1);
 
         if (waiting == QLatin1String("expired")) {
-            driver.press(ui.ButtonConferma); // the time-up warning is answered at once
+            driver.press(
+                f->control<QPushButton>("ButtonConferma")); // the time-up warning is answered at once
             QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
             QCOMPARE(int(Client().CurrentQuestion), 2);
             QVERIFY(!CurrentTest().States[2].Closed);
@@ -275,7 +281,7 @@ private Q_SLOTS:
         }
         // Back on the question, the strip is free again (a skip whose save failed stays closed).
         if (waiting == QLatin1String("panel"))
-            driver.press(ui.ButtonAnnulla);
+            driver.press(f->control<QPushButton>("ButtonAnnulla"));
         else
             f->dialogs.answerHeld(waiting == QLatin1String("save") ? Dialogs::Ok : Dialogs::Cancel);
         QVERIFY(ui.TMSFMXGridDomande->isEnabled());
@@ -319,7 +325,7 @@ private Q_SLOTS:
         QVERIFY(savedAtDelivery);
         QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
         QCOMPARE(CurrentTest().States[2].Outcome, quint8(0));
-        QVERIFY(ui.PanelEsitoInvio->isVisible());
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
         QVERIFY(!w.run().clockRunning());
         QVERIFY(!w.run().timesSaving());
         secondsPass(*time, 60);
@@ -372,7 +378,8 @@ private Q_SLOTS:
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
         w.StartRun(1, server);
         QCOMPARE(int(Client().CurrentQuestion), 0);
-        QVERIFY((server ? ui.PanelEsitoInvio : ui.PanelEsito)->isVisible());
+        QVERIFY((server ? f->control<QWidget>("PanelEsitoInvio") : f->control<QWidget>("PanelEsito"))
+                    ->isVisible());
         QCOMPARE(delivery.count(), server ? 1 : 0);
         QuestionStates states{};
         QCOMPARE(savedHeader(states).TestClosed, quint8(1));
@@ -381,7 +388,7 @@ private Q_SLOTS:
         w.TimerRispondiTimer();
         QVERIFY(!ui.BitBtnRispondi->isEnabled());
         w.BitBtnRispondiClick();
-        QVERIFY(!ui.PanelConferma->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
         w.ButtonConfermaSaltaClick(0);
         QVERIFY(!ui.BitBtnRispondi->isEnabled());
         QVERIFY(!w.SalvaScelte(0));
@@ -460,8 +467,9 @@ private Q_SLOTS:
 
         w.TimerRispondiTimer();
         driver.press(ui.BitBtnRispondi);
-        QVERIFY(!ui.ButtonConferma->isEnabled()); // nothing to confirm: only Skip (or Cancel)
-        driver.press(ui.ButtonSalta);
+        QVERIFY(!f->control<QPushButton>("ButtonConferma")
+                     ->isEnabled()); // nothing to confirm: only Skip (or Cancel)
+        driver.press(f->control<QPushButton>("ButtonSalta"));
         QCOMPARE(int(Client().CurrentQuestion), 3);
         QCOMPARE(CurrentTest().States[2].Closed, quint8(1));
         QCOMPARE(CurrentTest().States[2].Outcome, quint8(0));

@@ -129,7 +129,9 @@ private Q_SLOTS:
         startExample(w);
         QVERIFY(!ui.BitBtnRispondi->icon().isNull());
         w.ShowConfermaSalta();
-        for (QAbstractButton *b : {ui.ButtonConferma, ui.ButtonSalta, ui.ButtonAnnulla})
+        for (QAbstractButton *b :
+             {f->control<QPushButton>("ButtonConferma"), f->control<QPushButton>("ButtonSalta"),
+              f->control<QPushButton>("ButtonAnnulla")})
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
     }
 
@@ -169,7 +171,7 @@ private Q_SLOTS:
                 w.TimerRispondiTimer();
                 driver.press(ui.BitBtnRispondi);
                 restPointer(w, overC);
-                QTest::keyClick(ui.ButtonConferma, Qt::Key_Return);
+                QTest::keyClick(f->control<QPushButton>("ButtonConferma"), Qt::Key_Return);
             } else {
                 w.SelectQuestion(10);
                 restPointer(w, overC);

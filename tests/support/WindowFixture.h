@@ -41,6 +41,8 @@ public:
     }
 
     Ui::TFormDom &ui() { return window->controls(); }
+    // A control of the window by its object name.
+    template <typename T> T *control(const char *name) const { return Control<T>(*window, name); }
     QString dataFile(const QString &name) const { return Client().DataFolder + name; }
 
     LateDialogs dialogs;

@@ -148,7 +148,7 @@ std::vector<ScreenState> ScreenStates()
              exampleAt(w, d, SingleChoice);
              // Confirms every question as it stands; a completion without keywords is skipped.
              for (int i = CurrentTest().Model.Counts.QuestionCount;
-                  i > 0 && !w.controls().PanelEsito->isVisible(); --i)
+                  i > 0 && !w.findChild<QWidget *>(QStringLiteral("PanelEsito"))->isVisible(); --i)
                  w.ButtonConfermaSaltaClick(
                      CurrentTest().Model.slot(Client().CurrentQuestion).Type == Completion ? 1 : 0);
          }},
