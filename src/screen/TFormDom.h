@@ -1,6 +1,6 @@
-// The one window of the client. Its controls come from TFormDom.ui and, for the parts made on first
-// use, from the other TFormDom*.ui files (TFormDomControls.h); its handlers keep the names the window's
-// events are known by and are spread over source files by concern:
+// The one window of the client: a shell around its screens. Its own controls come from TFormDom.ui
+// and, for the welcome screen made on first use, TFormDomWelcome.ui (TFormDomControls.h); its handlers
+// keep the names the window's events are known by and are spread over source files by concern:
 //   TFormDom.cpp        creation, showing, closing
 //   TFormDomParts.cpp   the parts made on first use: welcome screen, Test screen, notice panels
 //   TFormDomTexts.cpp   texts of the controls and the language box
@@ -8,13 +8,17 @@
 //   TFormDomLink.cpp    reaching a teacher's server: access buttons, connection start, Test request
 //   TFormDomServer.cpp  the server link's results: connection status, notices, DoDialogAction
 //   TFormDomRemote.cpp  the remote lookup's answer: its message, or the teacher's server
-//   TFormDomRun.cpp     a running Test as its TestRun reports it: start, next question, time, end;
-//                       the example Test
-//   TFormDomQuestion.cpp  a question's texts, pictures and instruction
-//   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
-//   TFormDomNotices.cpp   confirm/skip, last-minute warning, sending and result panels
+//   TFormDomRun.cpp     a running Test: its TestRun's events to the Test screen, the student's actions
+//                       to the run; the example Test
+//   TFormDomNotices.cpp the notice panels of a Test and what their buttons do to the run
 //   TFormDomRecovery.cpp  recovering a Test by its code: start, finish, perform again, resend
-// Screens with their own .ui, texts and signals, which the window owns and connects:
+// Screens with their own .ui, texts and signals, which the window makes, owns and connects (none
+// calls another):
+//   TestScreen          the question on screen, its answer controls, the time, the strip
+//   ConfirmSkipPanel    confirm, skip or cancel a question
+//   LastMinuteWarning   a minute left of the whole Test
+//   SendingPanel        the answers going to the server, and the outcome
+//   ResultPanel         the student's counts
 //   InformationPanel    the brand, version and copyright over the access and welcome screens
 //   QrScanPanel         the server address read from a QR code with the camera
 //   UpdateAction        the update (Control+8), its confirmations and the hand-over of the package
@@ -33,7 +37,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,22 +44,15 @@
 namespace Ui {
 class TFormDom;
 }
-class HtmlText;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QScrollArea;
 class ClickActions;
 class ConfirmSkipPanel;
-class HoverZoom;
 class InformationPanel;
 class LastMinuteWarning;
-class QuestionStrip;
 class ResultPanel;
 class SendingPanel;
+class TestScreen;
 class UpdateAction;
 struct LookupResult;
-struct QuestionSlot;
 
 class TFormDom : public QWidget
 {
@@ -126,9 +122,6 @@ public:
     void ButtonProvaClick();
     // Starts the loaded Test at a slot; withServer also starts the times file and the keep-alive.
     void StartRun(int startSlot, bool withServer);
-    void Inizializza(int startSlot);
-    void ShowDomanda();
-    void ProssimaDom(quint8 outcome);
     void TimerRispondiTimer();
     // The rules of the run the window shows, and the timers it counts on: tests replace them before
     // a run starts (simulated time, shorter intervals).
@@ -137,26 +130,18 @@ public:
     // The student chose another open question in the strip.
     void SelectQuestion(int slot);
 
-    // The question on screen.
+    // The question on the Test screen, which the run's Test must have made (see TestScreen).
     void CaricaDomanda();
-    void CaricaScelte();
-    // Starts decoding the formula pictures of the loaded Test in the background, from the slot after
-    // fromSlot on, so that questions shown later find them ready; drops those of an earlier Test.
     void prepareFormulaPictures(int fromSlot);
-    PreparedPictures &preparedPictures() { return m_prepared; }
-    // The pictures of the question on screen.
-    const FormulaPictures &formulaPictures() const { return m_formulas; }
-    void ColoraVoce(QWidget *sender);
-    void BitBtnInserisciClick();
+    PreparedPictures &preparedPictures();
+    const FormulaPictures &formulaPictures() const;
     bool SalvaScelte(int slot);
+    // The Answer button: the run decides whether the confirm/skip panel opens.
     void BitBtnRispondiClick();
 
-    // Notices.
+    // The notice panels of a Test, and what their buttons do to the run.
     void ShowConfermaSalta();
-    void HideConfermaSalta();
     void ButtonConfermaSaltaClick(int tag);
-    void ShowWarningGlo();
-    void HideWarningGlo();
     void ShowControlliEsito();
     // Completes the sending panel when the delivery has ended.
     void ShowDeliveryOutcome(bool sent, const QString &fingerprint = QString());
@@ -172,19 +157,6 @@ public:
     // The server took the announcement: the run starts at CurrentQuestion; with none open (0) the
     // Test ends at once and its answers are delivered.
     void RestartAccepted();
-
-    // The Test screen's controls by position (position k at [k - 1]).
-    std::array<HtmlText *, 5> ChoiceTextControls{};
-    std::array<QScrollArea *, 5> ChoicePanels{};
-    std::array<QCheckBox *, 5> ChoiceSwitches{};
-    std::array<QLabel *, 5> ChoiceSwitchLabels{};
-    std::array<QCheckBox *, 5> ChoiceRadios{};
-    std::array<HtmlText *, 10> SequenceLeftControls{};
-    std::array<QLabel *, 10> SequenceNumberLabels{};
-    std::array<QLabel *, 5> KeywordLabels{};
-    std::array<QLineEdit *, 5> KeywordEdits{};
-    std::array<HtmlText *, 2> CompletionTextControls{};
-    std::array<QScrollArea *, 2> CompletionPanels{};
 
 Q_SIGNALS:
     // Closing needs the server's leave first; the server link answers by calling Chiudi again.
@@ -214,7 +186,6 @@ Q_SIGNALS:
     void applicationLeaving();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -224,7 +195,6 @@ private:
     void FormCreate();
     void FormShow();
     void showLanguageFlags();
-    void fillControlTables();
     void connectHandlers();
     void connectApplicationEvents();
     void remoteAccess();
@@ -250,43 +220,30 @@ private:
     void setMinimumToScreen();
     void connectTestScreen();
     void ensureTestScreen();
-    void makeTestBars();
     void showToolsMenu();
     void showWelcomeTexts();
     void hideWelcomePanel();
     // The panels over the window, in the focus order they take.
     std::vector<QWidget *> noticePanels() const;
-    void showTimeLeft();
-    void startLastMinuteLook();
-    void placePicturePanel();
-    void relayoutQuestion();
     void makeRun();
-    void showNextQuestion(int slot);
-    void showClosedQuestion(int slot, int outcome);
+    void ShowDomanda();
+    void enterQuestion(int slot);
+    void ProssimaDom(quint8 outcome);
+    void HideConfermaSalta();
+    void ShowWarningGlo();
+    void HideWarningGlo();
     void showLastMinute();
     void endTest();
     void showSaveFailure();
-    void loadChoices(int q, bool single);
-    void loadTrueFalse(int q);
-    void loadSequence(int q, bool matching);
-    void loadCompletion(int q);
-    void layOutChoices(int n);
-    void layOutSequence(int n, bool matching);
-    void layOutKeywords(int n);
-    void showKeywordsInPassage(int q, const QStringList &words);
-    void setUnderlay(double opacity, bool enabled);
     // The student may choose in the strip only with free navigation and while nothing waits for an
     // answer: neither the confirm/skip panel nor a message about the question.
     void updateStripAccess();
-    void makeUnknownTypePage();
     void useTypedCode(const QString &typed);
     void askToRecover(Dialogs::Kind kind, const QString &text, std::function<void()> then);
     void startFromBeginning(bool withTimesFile);
     void finishTest();
     void resendAnswers();
     void resumeTest();
-    void showQuestion(const QuestionSlot &slot);
-    void showUnknownType();
 
     // Whether a slot 1 … QuestionCount is on screen in a run not yet over.
     bool questionOnScreen() const { return m_run->questionOpen(); }
@@ -299,26 +256,15 @@ private:
     // question it was about is still open.
     void showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
                             Dialogs::Button defaultButton, std::function<void(Dialogs::Button, bool)> then);
-    QString prepare(const QString &text);
-    // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
-    void layOutNextQuestionAhead();
     void setUpUpdateAction();
 
     std::unique_ptr<Ui::TFormDom> ui;
     Dialogs &m_dialogs;
     TeacherProfiles m_teachers;
     bool m_shown = false;
-    bool m_runStarted = false; // the Test screen has been laid out once: resizing re-fits it
-    bool m_relayingOut = false;
-    PreparedPictures m_prepared; // outlives m_formulas, which consults it
-    FormulaPictures m_formulas;
-    QTimer m_aheadTimer; // a while after a question shows, the next one is laid out ahead
-    QuestionStrip *m_strip = nullptr;
-    QWidget *m_unknownTypePage = nullptr; // a question of a type this client does not know
-    QLabel *m_unknownTypeNumber = nullptr;
+    TestScreen *m_testScreen = nullptr;     // made when a Test first starts
     std::unique_ptr<RunTimers> m_runTimers; // made before m_run, which holds its timers
     std::unique_ptr<TestRun> m_run;
-    HoverZoom *m_zoom = nullptr;
     ClickActions *m_clicks = nullptr; // labels beside buttons act as the buttons
     UpdateAction *m_update = nullptr;
     QrCameraMaker m_makeQrCamera;

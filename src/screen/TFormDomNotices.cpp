@@ -7,24 +7,9 @@
 #include "screen/LastMinuteWarning.h"
 #include "screen/ResultPanel.h"
 #include "screen/SendingPanel.h"
+#include "screen/TestScreen.h"
 #include "shell/ClientState.h"
 #include "shell/Texts.h"
-#include "widgets/Fades.h"
-
-// Dims (0.5, disabled) or restores (1, enabled) the question page, the Answer button and the instruction.
-void TFormDom::setUnderlay(double opacity, bool enabled)
-{
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
-          static_cast<QWidget *>(ui->PageControlDomande)}) {
-        if (opacity < 1.0)
-            FadeTo(w, opacity);
-        else
-            ClearFade(w);
-    }
-    ui->BitBtnRispondi->setEnabled(enabled);
-    ui->PageControlDomande->setEnabled(enabled);
-}
 
 void TFormDom::ShowConfermaSalta()
 {
@@ -32,8 +17,7 @@ void TFormDom::ShowConfermaSalta()
     // A question of a type this client does not know has no answer to confirm: it can only be skipped.
     const bool known =
         questionOnScreen() && FamilyOfType(CurrentTest().Model.slot(Client().CurrentQuestion).Type) >= 0;
-    setUnderlay(0.5, false);
-    ui->PanelIMG->setEnabled(false);
+    m_testScreen->setUnderlay(0.5, false);
     m_confirm->ShowConfermaSalta(Client().CurrentExpired, known);
     updateStripAccess();
 }
@@ -41,8 +25,7 @@ void TFormDom::ShowConfermaSalta()
 void TFormDom::HideConfermaSalta()
 {
     ensureNoticePanels();
-    setUnderlay(1.0, questionOnScreen());
-    ui->PanelIMG->setEnabled(true);
+    m_testScreen->setUnderlay(1.0, questionOnScreen());
     m_confirm->HideConfermaSalta();
     updateStripAccess();
 }
@@ -71,10 +54,7 @@ void TFormDom::ButtonConfermaSaltaClick(int tag)
 void TFormDom::ShowWarningGlo()
 {
     ensureNoticePanels();
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
-          static_cast<QWidget *>(ui->PageControlDomande)})
-        FadeTo(w, 0.5);
+    m_testScreen->dimUnderWarning();
     m_warning->ShowWarningGlo();
 }
 
@@ -82,15 +62,13 @@ void TFormDom::ShowWarningGlo()
 void TFormDom::HideWarningGlo()
 {
     ensureNoticePanels();
-    setUnderlay(1.0, !m_confirm->isVisible());
-    ui->PanelIMG->setEnabled(true);
+    m_testScreen->setUnderlay(1.0, !m_confirm->isVisible());
     m_warning->HideWarningGlo();
 }
 
 void TFormDom::ShowControlliEsito()
 {
     ensureNoticePanels();
-    ui->PageControlDomande->hide();
     hideWelcomePanel();
     m_result->setVisible(CurrentTest().Model.Header.ShowResult);
     m_sending->ShowControlliEsito();
@@ -114,15 +92,10 @@ void TFormDom::MostraValutazione()
     ensureNoticePanels();
     const TestState &s = CurrentTest();
     m_result->MostraValutazione(s.Result, s.Model.Counts);
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->PageControlDomande), static_cast<QWidget *>(ui->PanelTextIstruz),
-          static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->TMSFMXGridDomande),
-          static_cast<QWidget *>(ui->ButtonMobileChiudiSys), static_cast<QWidget *>(m_warning),
-          static_cast<QWidget *>(ui->PanelIMG)})
-        if (w) // the Test screen's parts are made by the first run
-            w->hide();
-    if (ui->PanelIMG)
-        ui->PanelIMG->setEnabled(false);
+    if (m_testScreen) // made by the first run
+        m_testScreen->hideForResult();
+    ui->ButtonMobileChiudiSys->hide();
+    m_warning->hide();
     ui->RectangleOverlay->show();
     m_confirm->hide();
 }

@@ -8,6 +8,7 @@
 #include "quiz/TestState.h"
 #include "screen/ScreenLooks.h"
 #include "screen/SendingPanel.h"
+#include "screen/TestScreen.h"
 #include "shell/ClientState.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
@@ -46,9 +47,8 @@ void TFormDom::AggiornaLabel(bool connected, bool ready)
     ui->LabelFixInfo->setText(ConnectionText(connected));
     showSessionButtons();
     SetPictureWhenShown(ui->TMSFMXImageConnect, PictureFile(connectionPicture(connected, c.RemoteMode)));
-    if (ui->ImageConn)
-        SetPictureWhenShown(ui->ImageConn,
-                            PictureFile(connected ? QStringLiteral("CONN") : QStringLiteral("DISCONN")));
+    if (m_testScreen)
+        m_testScreen->showConnected(connected);
 }
 
 void TFormDom::showSessionButtons()

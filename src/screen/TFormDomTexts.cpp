@@ -8,6 +8,7 @@
 #include "screen/LastMinuteWarning.h"
 #include "screen/ResultPanel.h"
 #include "screen/SendingPanel.h"
+#include "screen/TestScreen.h"
 #include "shell/ClientState.h"
 #include "shell/ControlTexts.h"
 #include "shell/Placeholders.h"
@@ -17,10 +18,8 @@
 void TFormDom::MostraTestiControlli()
 {
     ShowCaptions(this);
-    for (int k = 1; k <= 5 && KeywordLabels[k - 1]; ++k) { // the question pages may not be made yet
-        SetCaption(KeywordLabels[k - 1], KeywordCaption(k));
-        KeywordEdits[k - 1]->setAccessibleName(KeywordCaption(k));
-    }
+    if (m_testScreen) // made by the first run
+        m_testScreen->retranslate();
     if (ui->PanelWelcome) // the welcome screen and the notice panels may not be made yet
         showWelcomeTexts();
     if (m_info) {

@@ -131,7 +131,7 @@ protected:
                 FillPlaceholders(TxtAnswersFingerprint,
                                  {QString(fingerprint).replace(QLatin1Char(' '), QChar::Nbsp)}),
             NetworkWaitMs);
-        QVERIFY(!f->control<QPushButton>("ButtonInvia")->isVisible());
+        QVERIFY(!f->control<QWidget>("ButtonInvia")->isVisible());
         QVERIFY(m_sim->printed("fingerprint " + fingerprint.toLatin1()));
     }
 };

@@ -1,3 +1,4 @@
+#include "TestScreenControls.h"
 #include "support/FileBytes.h"
 #include "support/WindowFixture.h"
 
@@ -40,7 +41,7 @@ private Q_SLOTS:
         TFormDom &w = f->start();
         QVERIFY(f->ui().PanelAccess->isVisibleTo(&w));
         QVERIFY(!f->ui().PanelWelcome || !f->ui().PanelWelcome->isVisibleTo(&w));
-        QVERIFY(!f->ui().PageControlDomande->isVisibleTo(&w));
+        QVERIFY(!QuestionPageShown(w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Veltro Quizmark CLIENT"));
         QCOMPARE(f->ui().ButtonProva->text(), QStringLiteral("Example TEST"));
         QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("0\n"));

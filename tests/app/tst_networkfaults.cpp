@@ -197,7 +197,7 @@ private Q_SLOTS:
         takeTest(w);
         QTRY_COMPARE_WITH_TIMEOUT(f->control<QLabel>("LabelEsitoInvio")->text(),
                                   FillPlaceholders(TxtAnswersSavedLocally, {ExampleCode}), NetworkWaitMs);
-        QVERIFY(f->control<QPushButton>("ButtonInvia")->isVisible());
+        QVERIFY(f->control<QWidget>("ButtonInvia")->isVisible());
         QVERIFY(!m_sim->printed("STORED"));
     }
 
@@ -270,7 +270,7 @@ private Q_SLOTS:
         takeTest(w);
         QTRY_COMPARE_WITH_TIMEOUT(f->control<QLabel>("LabelEsitoInvio")->text(),
                                   FillPlaceholders(TxtAnswersSavedLocally, {ExampleCode}), NetworkWaitMs);
-        QVERIFY(f->control<QPushButton>("ButtonInvia")->isVisible());
+        QVERIFY(f->control<QWidget>("ButtonInvia")->isVisible());
         QVERIFY(QFileInfo::exists(Client().AnswersFilePath));
     }
 

@@ -226,7 +226,7 @@ private Q_SLOTS:
                  FillPlaceholders(TxtRecoverPartial, {Code, Student, atCrash.SessionStartText}));
         QCOMPARE(restart.count(), 1);
         QCOMPARE(restart.first().first().toInt(), 50);
-        QVERIFY(!f->ui().PageControlDomande->isVisible()); // nothing runs before the server's yes
+        QVERIFY(!QuestionPageShown(w)); // nothing runs before the server's yes
         w.RestartAccepted();
 
         const ClientState &c = Client();
@@ -234,10 +234,10 @@ private Q_SLOTS:
         QCOMPARE(int(c.CurrentQuestion), 3);
         QCOMPARE(int(c.ClosedCount), 2);
         QCOMPARE(c.StudentName, Student);
-        QVERIFY(f->ui().PageControlDomande->isVisible());
+        QVERIFY(f->control<QWidget>("PageControlDomande")->isVisible());
         QVERIFY(w.run().timesSaving());
         QVERIFY(w.run().keepAliveRunning());
-        QVERIFY(f->ui().LabelTempo->isVisible());
+        QVERIFY(f->control<QWidget>("LabelTempo")->isVisible());
         for (int slot : {1, 2}) {
             QCOMPARE(int(s.States[slot].Closed), 1);
             QCOMPARE(int(s.States[slot].Outcome), 1);
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(Client().StudentName, name.toUpper());
         QCOMPARE(CurrentTest().States[1].ElapsedMs, elapsed);
         QCOMPARE(CurrentTest().States[1].LimitMs, limit);
-        QVERIFY(f->ui().PageControlDomande->isVisible());
+        QVERIFY(f->control<QWidget>("PageControlDomande")->isVisible());
     }
 
     // Unreadable answers: performed again from a clean model, nothing half-read kept.

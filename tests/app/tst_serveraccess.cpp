@@ -1,11 +1,14 @@
 // The window's side of reaching a teacher's server: the access buttons, the connection start, the
 // Test request and the sending panel. The network itself is not here: the window's requests are
 // caught as signals.
+#include "TestScreenControls.h"
 #include "support/WindowFixture.h"
 
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -103,7 +106,7 @@ private Q_SLOTS:
             QVERIFY(ui.AniIndicatorWaitUpd->isVisible()); // on the access screen, which stays
         }
         QCOMPARE(ui.LabelErrRemote->isVisible(), typedCode.trimmed().isEmpty());
-        QCOMPARE(ui.PageControlDomande->isVisible(), typedCode == QLatin1String("test"));
+        QCOMPARE(QuestionPageShown(w), typedCode == QLatin1String("test"));
     }
 
     void connectingInRemoteModeDisablesTheLocalTools()
@@ -215,8 +218,8 @@ private Q_SLOTS:
         Client().TestCode = QStringLiteral("7K3Q9TZX");
         w.ShowControlliEsito();
         auto *outcome = f->control<QLabel>("LabelEsitoInvio");
-        auto *send = f->control<QPushButton>("ButtonInvia");
-        auto *close = f->control<QPushButton>("ButtonChiudi");
+        auto *send = f->control<QAbstractButton>("ButtonInvia");
+        auto *close = f->control<QAbstractButton>("ButtonChiudi");
         auto *progress = f->control<QProgressBar>("ProgressBarRiinvio");
         QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
         QCOMPARE(outcome->text(), TxtSending);
