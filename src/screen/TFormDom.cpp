@@ -31,11 +31,7 @@ void TFormDom::FormCreate()
 {
     ClientState &c = Client();
     setWindowTitle(c.AppTitle);
-    ui->PageControlDomande->hide();
-
     useRunTimers(std::make_unique<QtRunTimers>());
-    m_aheadTimer.setSingleShot(true);
-    m_aheadTimer.setInterval(100); // time for the question shown to be painted first
 
     c.GridSelecting = 0;
     c.NoServerSession = 1;
@@ -57,32 +53,6 @@ void TFormDom::FormCreate()
 
     c.ServerIP = NoServerAddress;
     setMinimumToScreen();
-}
-
-void TFormDom::fillControlTables()
-{
-    ChoiceTextControls = {ui->HTMLTextRispEI_A, ui->HTMLTextRispEI_B, ui->HTMLTextRispEI_C,
-                          ui->HTMLTextRispEI_D, ui->HTMLTextRispEI_E};
-    ChoicePanels = {ui->PanelRispIE_A, ui->PanelRispIE_B, ui->PanelRispIE_C, ui->PanelRispIE_D,
-                    ui->PanelRispIE_E};
-    ChoiceSwitches = {ui->SwitchRispA, ui->SwitchRispB, ui->SwitchRispC, ui->SwitchRispD, ui->SwitchRispE};
-    ChoiceSwitchLabels = {ui->LabelRispA, ui->LabelRispB, ui->LabelRispC, ui->LabelRispD, ui->LabelRispE};
-    ChoiceRadios = {ui->RadioButtonRispA, ui->RadioButtonRispB, ui->RadioButtonRispC, ui->RadioButtonRispD,
-                    ui->RadioButtonRispE};
-    SequenceLeftControls = {ui->HTMLTextItemOrdA_01, ui->HTMLTextItemOrdA_02, ui->HTMLTextItemOrdA_03,
-                            ui->HTMLTextItemOrdA_04, ui->HTMLTextItemOrdA_05, ui->HTMLTextItemOrdA_06,
-                            ui->HTMLTextItemOrdA_07, ui->HTMLTextItemOrdA_08, ui->HTMLTextItemOrdA_09,
-                            ui->HTMLTextItemOrdA_10};
-    SequenceNumberLabels = {ui->StaticTextOrd_01, ui->StaticTextOrd_02, ui->StaticTextOrd_03,
-                            ui->StaticTextOrd_04, ui->StaticTextOrd_05, ui->StaticTextOrd_06,
-                            ui->StaticTextOrd_07, ui->StaticTextOrd_08, ui->StaticTextOrd_09,
-                            ui->StaticTextOrd_10};
-    KeywordLabels = {ui->LabelParolaChiave1, ui->LabelParolaChiave2, ui->LabelParolaChiave3,
-                     ui->LabelParolaChiave4, ui->LabelParolaChiave5};
-    KeywordEdits = {ui->EditParolaCOM1, ui->EditParolaCOM2, ui->EditParolaCOM3, ui->EditParolaCOM4,
-                    ui->EditParolaCOM5};
-    CompletionTextControls = {ui->HTMLTextDomCOM, ui->HTMLTextTestoCOM};
-    CompletionPanels = {ui->PanelDomCOM, ui->PanelTestoCOM};
 }
 
 void TFormDom::connectHandlers()
@@ -121,43 +91,7 @@ void TFormDom::setUpUpdateAction()
 
 void TFormDom::connectTestScreen()
 {
-    connect(&m_aheadTimer, &QTimer::timeout, this, &TFormDom::layOutNextQuestionAhead);
-    connect(&m_prepared, &PreparedPictures::finished, this, &TFormDom::layOutNextQuestionAhead);
     connect(m_access, &AccessScreen::exampleTestRequested, this, &TFormDom::ButtonProvaClick);
-}
-
-void TFormDom::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    relayoutQuestion();
-}
-
-// The answer controls follow the size of their panels, which the window's layout changes.
-void TFormDom::relayoutQuestion()
-{
-    if (!m_runStarted || !questionOnScreen())
-        return;
-    const TestModel &m = CurrentTest().Model;
-    const QuestionSlot slot = m.slot(Client().CurrentQuestion);
-    if (slot.Type == SingleChoice || slot.Type == MultipleChoice)
-        layOutChoices(m.choiceQuestion(slot.FamilyIndex).ChoiceCount);
-    else if (slot.Type == Ordering || slot.Type == Matching)
-        layOutSequence(m.sequenceQuestion(slot.FamilyIndex).ItemCount, slot.Type == Matching);
-    else if (slot.Type == Completion)
-        layOutKeywords(m.completionQuestion(slot.FamilyIndex).KeywordCount);
-    placePicturePanel();
-}
-
-bool TFormDom::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool answerPanel = watched == ui->PanelRispEI || watched == ui->PanelEscl ||
-                             watched == ui->PanelAbb || watched == ui->PanelParole;
-    if (event->type() == QEvent::Resize && answerPanel && !m_relayingOut) {
-        m_relayingOut = true; // laying out moves children, never the panel itself; guard all the same
-        relayoutQuestion();
-        m_relayingOut = false;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TFormDom::setUpIdentity()

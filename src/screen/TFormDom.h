@@ -1,21 +1,25 @@
-// The one window of the client. Its controls come from TFormDom.ui and, for the parts made on first
-// use, from the other TFormDom*.ui files (TFormDomControls.h); its handlers keep the names the window's
-// events are known by and are spread over source files by concern:
+// The one window of the client: a shell around its screens. Its own controls come from TFormDom.ui
+// (TFormDomControls.h): the overlay behind the screens and the close button; its handlers
+// keep the names the window's events are known by and are spread over source files by concern:
 //   TFormDom.cpp        creation, showing, closing
 //   TFormDomParts.cpp   the parts made on first use: welcome screen, Test screen, notice panels
 //   TFormDomTexts.cpp   texts of the controls
 //   TFormDomAccess.cpp  the panels over the access and welcome screens, the student's name
 //   TFormDomLink.cpp    reaching a teacher's server: connection start, Test request, the lookup
 //   TFormDomServer.cpp  the server link's results: connection status, notices, DoDialogAction
-//   TFormDomRun.cpp     a running Test as its TestRun reports it: start, next question, time, end;
-//                       the example Test
-//   TFormDomQuestion.cpp  a question's texts, pictures and instruction
-//   TFormDomAnswers.cpp   the answer controls: showing, clicking, reading back
-//   TFormDomNotices.cpp   confirm/skip, last-minute warning, sending and result panels
+//   TFormDomRun.cpp     a running Test: its TestRun's events to the Test screen, the student's actions
+//                       to the run; the example Test
+//   TFormDomNotices.cpp the notice panels of a Test and what their buttons do to the run
 //   TFormDomRecovery.cpp  recovering a Test by its code: start, finish, perform again, resend
-// Screens with their own .ui, texts and signals, which the window owns and connects:
+// Screens with their own .ui, texts and signals, which the window makes, owns and connects (none
+// calls another):
 //   AccessScreen        language, example Test, local and remote access, the teacher list
 //   WelcomeScreen       the connection's status, TEST request and the tools menu
+//   TestScreen          the question on screen, its answer controls, the time, the strip
+//   ConfirmSkipPanel    confirm, skip or cancel a question
+//   LastMinuteWarning   a minute left of the whole Test
+//   SendingPanel        the answers going to the server, and the outcome
+//   ResultPanel         the student's counts
 //   InformationPanel    the brand, version and copyright over the access and welcome screens
 //   QrScanPanel         the server address read from a QR code with the camera
 //   UpdateAction        the update (Control+8), its confirmations and the hand-over of the package
@@ -33,26 +37,23 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TFormDom;
 }
-class HtmlText;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QScrollArea;
 class AccessScreen;
-class HoverZoom;
+class ConfirmSkipPanel;
 class InformationPanel;
-class QuestionStrip;
+class LastMinuteWarning;
+class ResultPanel;
+class SendingPanel;
+class TestScreen;
 class UpdateAction;
 class WelcomeScreen;
 struct LookupResult;
-struct QuestionSlot;
 struct WelcomeButtons;
 struct ConnectionStatus;
 
@@ -64,7 +65,6 @@ public:
     explicit TFormDom(Dialogs &dialogs, QWidget *parent = nullptr);
     ~TFormDom() override;
 
-    Ui::TFormDom &controls() { return *ui; }
     // Makes the notice panels (information, QR scan, result, sending, confirm, warning) if they are
     // not yet: they are made on first need, not with the window.
     void ensureNoticePanels();
@@ -109,9 +109,6 @@ public:
     void ButtonProvaClick();
     // Starts the loaded Test at a slot; withServer also starts the times file and the keep-alive.
     void StartRun(int startSlot, bool withServer);
-    void Inizializza(int startSlot);
-    void ShowDomanda();
-    void ProssimaDom(quint8 outcome);
     void TimerRispondiTimer();
     // The rules of the run the window shows, and the timers it counts on: tests replace them before
     // a run starts (simulated time, shorter intervals).
@@ -120,29 +117,19 @@ public:
     // The student chose another open question in the strip.
     void SelectQuestion(int slot);
 
-    // The question on screen.
+    // The question on the Test screen, which the run's Test must have made (see TestScreen).
     void CaricaDomanda();
-    void CaricaScelte();
-    // Starts decoding the formula pictures of the loaded Test in the background, from the slot after
-    // fromSlot on, so that questions shown later find them ready; drops those of an earlier Test.
     void prepareFormulaPictures(int fromSlot);
-    PreparedPictures &preparedPictures() { return m_prepared; }
-    // The pictures of the question on screen.
-    const FormulaPictures &formulaPictures() const { return m_formulas; }
-    void ColoraVoce(QWidget *sender);
-    void BitBtnInserisciClick();
+    PreparedPictures &preparedPictures();
+    const FormulaPictures &formulaPictures() const;
     bool SalvaScelte(int slot);
+    // The Answer button: the run decides whether the confirm/skip panel opens.
     void BitBtnRispondiClick();
 
-    // Notices.
+    // The notice panels of a Test, and what their buttons do to the run.
     void ShowConfermaSalta();
-    void HideConfermaSalta();
     void ButtonConfermaSaltaClick(int tag);
-    void ShowWarningGlo();
-    void HideWarningGlo();
     void ShowControlliEsito();
-    // Sends the answers once more (after a failed delivery).
-    void ButtonInviaClick();
     // Completes the sending panel when the delivery has ended.
     void ShowDeliveryOutcome(bool sent, const QString &fingerprint = QString());
     void MostraValutazione();
@@ -157,19 +144,6 @@ public:
     // The server took the announcement: the run starts at CurrentQuestion; with none open (0) the
     // Test ends at once and its answers are delivered.
     void RestartAccepted();
-
-    // The Test screen's controls by position (position k at [k - 1]).
-    std::array<HtmlText *, 5> ChoiceTextControls{};
-    std::array<QScrollArea *, 5> ChoicePanels{};
-    std::array<QCheckBox *, 5> ChoiceSwitches{};
-    std::array<QLabel *, 5> ChoiceSwitchLabels{};
-    std::array<QCheckBox *, 5> ChoiceRadios{};
-    std::array<HtmlText *, 10> SequenceLeftControls{};
-    std::array<QLabel *, 10> SequenceNumberLabels{};
-    std::array<QLabel *, 5> KeywordLabels{};
-    std::array<QLineEdit *, 5> KeywordEdits{};
-    std::array<HtmlText *, 2> CompletionTextControls{};
-    std::array<QScrollArea *, 2> CompletionPanels{};
 
 Q_SIGNALS:
     // Closing needs the server's leave first; the server link answers by calling Chiudi again.
@@ -199,16 +173,13 @@ Q_SIGNALS:
     void applicationLeaving();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void FormShow();
-    void fillControlTables();
     void connectHandlers();
     void connectApplicationEvents();
     void makeAccessScreen();
@@ -232,40 +203,28 @@ private:
     void setMinimumToScreen();
     void connectTestScreen();
     void ensureTestScreen();
-    void makeTestBars();
     void hideWelcomePanel();
-    void showNoticeTexts();
-    void showTimeLeft();
-    void startLastMinuteLook();
-    void placePicturePanel();
-    void relayoutQuestion();
+    // The panels over the window, in the focus order they take.
+    std::vector<QWidget *> noticePanels() const;
     void makeRun();
-    void showNextQuestion(int slot);
-    void showClosedQuestion(int slot, int outcome);
+    void ShowDomanda();
+    void enterQuestion(int slot);
+    void ProssimaDom(quint8 outcome);
+    void HideConfermaSalta();
+    void ShowWarningGlo();
+    void HideWarningGlo();
     void showLastMinute();
     void endTest();
     void showSaveFailure();
-    void loadChoices(int q, bool single);
-    void loadTrueFalse(int q);
-    void loadSequence(int q, bool matching);
-    void loadCompletion(int q);
-    void layOutChoices(int n);
-    void layOutSequence(int n, bool matching);
-    void layOutKeywords(int n);
-    void showKeywordsInPassage(int q, const QStringList &words);
-    void setUnderlay(double opacity, bool enabled);
     // The student may choose in the strip only with free navigation and while nothing waits for an
     // answer: neither the confirm/skip panel nor a message about the question.
     void updateStripAccess();
-    void makeUnknownTypePage();
     void useTypedCode(const QString &typed);
     void askToRecover(Dialogs::Kind kind, const QString &text, std::function<void()> then);
     void startFromBeginning(bool withTimesFile);
     void finishTest();
     void resendAnswers();
     void resumeTest();
-    void showQuestion(const QuestionSlot &slot);
-    void showUnknownType();
 
     // Whether a slot 1 … QuestionCount is on screen in a run not yet over.
     bool questionOnScreen() const { return m_run->questionOpen(); }
@@ -278,31 +237,24 @@ private:
     // question it was about is still open.
     void showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
                             Dialogs::Button defaultButton, std::function<void(Dialogs::Button, bool)> then);
-    QString prepare(const QString &text);
-    // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
-    void layOutNextQuestionAhead();
     void setUpUpdateAction();
 
     std::unique_ptr<Ui::TFormDom> ui;
     Dialogs &m_dialogs;
     bool m_shown = false;
-    bool m_runStarted = false; // the Test screen has been laid out once: resizing re-fits it
-    bool m_relayingOut = false;
-    PreparedPictures m_prepared; // outlives m_formulas, which consults it
-    FormulaPictures m_formulas;
-    QTimer m_aheadTimer; // a while after a question shows, the next one is laid out ahead
-    QuestionStrip *m_strip = nullptr;
-    QWidget *m_unknownTypePage = nullptr; // a question of a type this client does not know
-    QLabel *m_unknownTypeNumber = nullptr;
+    TestScreen *m_testScreen = nullptr;     // made when a Test first starts
     std::unique_ptr<RunTimers> m_runTimers; // made before m_run, which holds its timers
     std::unique_ptr<TestRun> m_run;
-    HoverZoom *m_zoom = nullptr;
     UpdateAction *m_update = nullptr;
     QrCameraMaker m_makeQrCamera;
     InformationPanel *m_info = nullptr; // the panels are made on first need
     QrScanPanel *m_qrPanel = nullptr;
     AccessScreen *m_access = nullptr;
     WelcomeScreen *m_welcome = nullptr; // made with the first connection
+    ResultPanel *m_result = nullptr;
+    SendingPanel *m_sending = nullptr;
+    ConfirmSkipPanel *m_confirm = nullptr;
+    LastMinuteWarning *m_warning = nullptr;
     ClassroomState m_classroom;
     bool m_closeWanted = false; // a close waits for the Test request to end
 };

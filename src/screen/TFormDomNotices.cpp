@@ -3,58 +3,30 @@
 #include "screen/TFormDomControls.h"
 
 #include "quiz/TestState.h"
-#include "screen/ScreenLooks.h"
+#include "screen/ConfirmSkipPanel.h"
+#include "screen/LastMinuteWarning.h"
+#include "screen/ResultPanel.h"
+#include "screen/SendingPanel.h"
+#include "screen/TestScreen.h"
 #include "shell/ClientState.h"
-#include "shell/Placeholders.h"
 #include "shell/Texts.h"
-#include "widgets/Fades.h"
-
-namespace {
-const QColor SendingGrey(0x97, 0x97, 0x97); // the grey nearest plain grey that reads on the panel
-const QColor SentWhite(0xFF, 0xFF, 0xFF);
-const QColor NotSentYellow(0xFF, 0xFF, 0x00);
-} // namespace
-
-// Dims (0.5, disabled) or restores (1, enabled) the question page, the Answer button and the instruction.
-void TFormDom::setUnderlay(double opacity, bool enabled)
-{
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
-          static_cast<QWidget *>(ui->PageControlDomande)}) {
-        if (opacity < 1.0)
-            FadeTo(w, opacity);
-        else
-            ClearFade(w);
-    }
-    ui->BitBtnRispondi->setEnabled(enabled);
-    ui->PageControlDomande->setEnabled(enabled);
-}
 
 void TFormDom::ShowConfermaSalta()
 {
     ensureNoticePanels();
-    const bool expired = Client().CurrentExpired;
-    ui->ButtonAnnulla->setEnabled(!expired);
     // A question of a type this client does not know has no answer to confirm: it can only be skipped.
     const bool known =
         questionOnScreen() && FamilyOfType(CurrentTest().Model.slot(Client().CurrentQuestion).Type) >= 0;
-    ui->ButtonConferma->setEnabled(known);
-    ui->LabelTitConferma->setText(ConfirmText(expired));
-    setUnderlay(0.5, false);
-    ui->PanelIMG->setEnabled(false);
-    ui->PanelConferma->setEnabled(true);
-    ui->PanelConferma->raise();
-    FadeIn(ui->PanelConferma);
+    m_testScreen->setUnderlay(0.5, false);
+    m_confirm->ShowConfermaSalta(Client().CurrentExpired, known);
     updateStripAccess();
-    (known ? ui->ButtonConferma : ui->ButtonSalta)->setFocus();
 }
 
 void TFormDom::HideConfermaSalta()
 {
     ensureNoticePanels();
-    setUnderlay(1.0, questionOnScreen());
-    ui->PanelIMG->setEnabled(true);
-    ui->PanelConferma->hide();
+    m_testScreen->setUnderlay(1.0, questionOnScreen());
+    m_confirm->HideConfermaSalta();
     updateStripAccess();
 }
 
@@ -82,45 +54,24 @@ void TFormDom::ButtonConfermaSaltaClick(int tag)
 void TFormDom::ShowWarningGlo()
 {
     ensureNoticePanels();
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
-          static_cast<QWidget *>(ui->PageControlDomande)})
-        FadeTo(w, 0.5);
-    ui->PanelWarningGlo->setEnabled(true);
-    ui->PanelWarningGlo->raise();
-    FadeIn(ui->PanelWarningGlo);
+    m_testScreen->dimUnderWarning();
+    m_warning->ShowWarningGlo();
 }
 
+// The warning is gone: the question comes back as the confirm/skip panel leaves it.
 void TFormDom::HideWarningGlo()
 {
     ensureNoticePanels();
-    setUnderlay(1.0, !ui->PanelConferma->isVisible());
-    ui->PanelIMG->setEnabled(true);
-    ui->PanelWarningGlo->hide();
+    m_testScreen->setUnderlay(1.0, !m_confirm->isVisible());
+    m_warning->HideWarningGlo();
 }
 
 void TFormDom::ShowControlliEsito()
 {
     ensureNoticePanels();
-    ui->PageControlDomande->hide();
     hideWelcomePanel();
-    ui->PanelEsito->setVisible(CurrentTest().Model.Header.ShowResult);
-    ui->PanelEsitoInvio->show();
-    ui->PanelEsitoInvio->raise();
-    ui->ButtonInvia->hide();
-    ui->ButtonChiudi->hide();
-    SetTextColour(ui->LabelEsitoInvio, SendingGrey);
-    ui->LabelEsitoInvio->setText(TxtSending);
-    ui->AniIndicatorServer->show();
-    ui->AniIndicatorServer->setEnabled(true);
-}
-
-void TFormDom::ButtonInviaClick()
-{
-    ShowControlliEsito();
-    ui->ProgressBarRiinvio->setValue(ui->ProgressBarRiinvio->minimum());
-    ui->ProgressBarRiinvio->show();
-    requestDelivery();
+    m_result->setVisible(CurrentTest().Model.Header.ShowResult);
+    m_sending->ShowControlliEsito();
 }
 
 void TFormDom::requestDelivery()
@@ -129,51 +80,22 @@ void TFormDom::requestDelivery()
     Q_EMIT answersDeliveryRequested();
 }
 
-// The delivery is over: either the server has the answers, or the student is told the code that lets
-// the teacher collect them, and may try again.
-// A delivery the server took shows the fingerprint of what was sent, for the teacher to compare.
 void TFormDom::ShowDeliveryOutcome(bool sent, const QString &fingerprint)
 {
     ensureNoticePanels();
-    SetTextColour(ui->LabelEsitoInvio, sent ? SentWhite : NotSentYellow);
-    ui->ButtonChiudi->show();
-    ui->ButtonInvia->setVisible(!sent);
-    QString outcome = sent ? TxtAnswersSent : FillPlaceholders(TxtAnswersSavedLocally, {Client().TestCode});
-    if (sent && !fingerprint.isEmpty()) // its two groups kept together on one line
-        outcome += QLatin1Char('\n') +
-                   FillPlaceholders(TxtAnswersFingerprint,
-                                    {QString(fingerprint).replace(QLatin1Char(' '), QChar::Nbsp)});
-    ui->LabelEsitoInvio->setText(outcome);
-    ui->AniIndicatorServer->hide();
-    ui->AniIndicatorServer->setEnabled(false);
-    ui->ProgressBarRiinvio->hide();
-    (sent ? ui->ButtonChiudi : ui->ButtonInvia)->setFocus();
+    m_sending->ShowDeliveryOutcome(sent, fingerprint);
 }
 
+// The result takes the window: the Test screen goes, under the overlay.
 void TFormDom::MostraValutazione()
 {
     ensureNoticePanels();
     const TestState &s = CurrentTest();
-    const ResultCounters &r = s.Result;
-    const TestCounts &n = s.Model.Counts;
-    const auto ratio = [](int count, int total) -> QString {
-        return QString::number(count) + QStringLiteral(" / ") + QString::number(total);
-    };
-    ui->LabelRS->setText(ratio(r.CorrectSingle, n.SingleAndTrueFalseCount));
-    ui->LabelRMTot->setText(ratio(r.TotalMultiple, n.MultipleAndSequenceCount));
-    ui->LabelRMParz->setText(ratio(r.PartialMultiple, n.MultipleAndSequenceCount));
-    ui->LabelCOMTot->setText(ratio(r.TotalCompletion, n.CompletionCount));
-    ui->LabelCOMParz->setText(ratio(r.PartialCompletion, n.CompletionCount));
-    ui->LabelSaltate->setText(QString::number(r.SkippedCount));
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->PageControlDomande), static_cast<QWidget *>(ui->PanelTextIstruz),
-          static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->TMSFMXGridDomande),
-          static_cast<QWidget *>(ui->ButtonMobileChiudiSys), static_cast<QWidget *>(ui->PanelWarningGlo),
-          static_cast<QWidget *>(ui->PanelIMG)})
-        if (w) // the Test screen's parts are made by the first run
-            w->hide();
-    if (ui->PanelIMG)
-        ui->PanelIMG->setEnabled(false);
+    m_result->MostraValutazione(s.Result, s.Model.Counts);
+    if (m_testScreen) // made by the first run
+        m_testScreen->hideForResult();
+    ui->ButtonMobileChiudiSys->hide();
+    m_warning->hide();
     ui->RectangleOverlay->show();
-    ui->PanelConferma->hide();
+    m_confirm->hide();
 }

@@ -1,25 +1,27 @@
 // The parts of the window made on first use rather than with it: the welcome screen, the Test screen
-// (its bars, question strip and question pages) and the notice panels. Each is made once, with its
+// and the notice panels. Each is made once, with its
 // handlers, deferred pictures and texts in the current language, and takes the place, stacking and
 // focus order it would have had if made with the window.
 #include "screen/TFormDom.h"
 
 #include "screen/TFormDomControls.h"
 
+#include "screen/ConfirmSkipPanel.h"
 #include "screen/InformationPanel.h"
+#include "screen/LastMinuteWarning.h"
+#include "screen/ResultPanel.h"
 #include "screen/ScreenLooks.h"
 #include "screen/WelcomeScreen.h"
 #include "widgets/HoverZoom.h"
 #include "widgets/HtmlText.h"
 #include "widgets/OrderingGrid.h"
 #include "widgets/QuestionStrip.h"
+#include "screen/SendingPanel.h"
+#include "screen/TestScreen.h"
+#include "widgets/ClickActions.h"
 #include "widgets/SvgIcon.h"
 
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -75,11 +77,6 @@ QWidget *chainFirst(QWidget *window, const std::vector<QWidget *> &parts)
     return last;
 }
 
-std::vector<QWidget *> noticePanels(QWidget *info, QWidget *qrScan, const Ui::TFormDom &ui)
-{
-    return {info, qrScan, ui.PanelEsito, ui.PanelEsitoInvio, ui.PanelConferma, ui.PanelWarningGlo};
-}
-
 } // namespace
 
 // The welcome screen is seen only once a connection starts: made then, centred over the window as
@@ -100,93 +97,26 @@ void TFormDom::ensureWelcomePanel()
     connect(m_welcome, &WelcomeScreen::closeRequested, this, &TFormDom::Chiudi);
 }
 
-// The bars around the question pages go into the window's grid, under the overlay that covers the
-// window outside a Test, as they stood when made with the window.
-void TFormDom::makeTestBars()
-{
-    ui->Ui_TFormDomTestBars::setupUi(this);
-    const std::pair<QWidget *, int> rows[] = {
-        {ui->LayoutTestInfo, 0}, {ui->PanelTextIstruz, 2}, {ui->PanelNav, 3}, {ui->TMSFMXGridDomande, 4}};
-    for (const auto &[bar, row] : rows) {
-        ui->layoutFormDom->addWidget(bar, row, 0);
-        bar->stackUnder(ui->RectangleOverlay);
-    }
-    ui->PanelIMG->stackUnder(ui->RectangleOverlay);
-    ui->PanelIMG->show(); // the picture panel stands over the navigation bar; the run places it
-    for (QWidget *bar : {ui->LayoutTestInfo, static_cast<QWidget *>(ui->PanelNav)})
-        SetSvgIcons(bar);
-    deferHiddenPictures({{ui->ImageConn, "DISCONN"}, {ui->ImageTextIstruz, "Instruction"}});
-    connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TFormDom::BitBtnRispondiClick);
-    connect(ui->ButtonMobileChiudi, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
-
-    m_zoom = new HoverZoom(this);
-    m_zoom->setPicture(ui->PanelIMG, ui->ImageIMG, ui->PanelNav);
-    m_zoom->setInstructionIcon(ui->ImageTextIstruz, ui->PanelTextIstruz);
-    m_strip = new QuestionStrip(ui->TMSFMXGridDomande, this);
-    connect(m_strip, &QuestionStrip::slotChosen, this, &TFormDom::SelectQuestion);
-}
-
-// The Test screen holds most of the window's controls and is not seen before a Test starts: it is
-// made then, with its tables, handlers and texts, instead of with the window.
+// The Test screen is not seen before a Test starts: it is made then, instead of with the window, over
+// the whole of the window's grid and under the overlay that covers the window outside a Test.
 void TFormDom::ensureTestScreen()
 {
-    if (ui->TabSheetEI)
+    if (m_testScreen)
         return;
     ensureNoticePanels(); // a running Test reaches its notices without asking
-    makeTestBars();
-    ui->Ui_TFormDomPages::setupUi(ui->PageControlDomande);
-    SetSvgIcons(ui->PageControlDomande);
-    makeUnknownTypePage();
-    // After the notices, the Test screen from top to bottom: the heading, the page, the Answer button,
-    // the strip.
-    std::vector<QWidget *> order = noticePanels(m_info, m_qrPanel, *ui);
-    order.insert(order.end(), {ui->LayoutTestInfo, ui->PageControlDomande, ui->PanelTextIstruz, ui->PanelNav,
-                               ui->TMSFMXGridDomande});
+    m_testScreen = new TestScreen(this);
+    ui->layoutFormDom->addWidget(m_testScreen, 0, 0, 5, 1);
+    m_testScreen->stackUnder(ui->RectangleOverlay);
+    m_testScreen->setRun(m_run.get());
+    // After the notices, the Test screen from top to bottom.
+    std::vector<QWidget *> order = noticePanels();
+    const std::vector<QWidget *> screen = m_testScreen->focusOrder();
+    order.insert(order.end(), screen.begin(), screen.end());
     chainFirst(this, order);
-    fillControlTables();
-    for (QWidget *panel : {ui->PanelRispEI, ui->PanelEscl, ui->PanelAbb, ui->PanelParole})
-        panel->installEventFilter(this);
-    std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());
-    options.insert(options.end(), ChoiceSwitches.begin(), ChoiceSwitches.end());
-    options.insert(options.end(), {ui->RadioButtonV, ui->RadioButtonF});
-    for (QCheckBox *box : options)
-        connect(box, &QAbstractButton::clicked, this, [this, box] { ColoraVoce(box); });
-    connect(ui->BitBtnInserisci, &QAbstractButton::clicked, this, &TFormDom::BitBtnInserisciClick);
-    // Enter in a keyword field moves on to the next one, then to Insert.
-    for (QLineEdit *edit : KeywordEdits)
-        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    // A clear button's icon loads every image format plugin: only once the keywords are seen.
-    WhenFirstShown(ui->PanelParole, [this] {
-        for (QLineEdit *edit : KeywordEdits)
-            edit->setClearButtonEnabled(true);
-    });
-
-    for (QWidget *box : {static_cast<QWidget *>(ui->PanelDomEI), static_cast<QWidget *>(ui->PanelPropVF),
-                         static_cast<QWidget *>(ui->PanelDomCOM), static_cast<QWidget *>(ui->PanelTestoCOM)})
-        m_zoom->addTextBox(box);
-    for (QScrollArea *box : ChoicePanels)
-        m_zoom->addTextBox(box);
-    // Formula pictures are the only pictures the question's texts can show.
-    for (HtmlText *text : ui->PageControlDomande->findChildren<HtmlText *>())
-        text->setPictures(m_formulas.byName());
-    static_cast<OrderingGrid *>(ui->TMSFMXGridAO)->setPictures(m_formulas.byName());
-    MostraTestiControlli();
-}
-
-void TFormDom::makeUnknownTypePage()
-{
-    m_unknownTypePage = new QWidget;
-    m_unknownTypePage->setObjectName(QStringLiteral("TabSheetUnknown"));
-    m_unknownTypeNumber = new QLabel(m_unknownTypePage);
-    m_unknownTypeNumber->setObjectName(QStringLiteral("LabelNumeroDomanda"));
-    m_unknownTypeNumber->setAlignment(Qt::AlignCenter);
-    QFont big = m_unknownTypeNumber->font();
-    big.setPointSize(big.pointSize() * 4);
-    big.setBold(true);
-    m_unknownTypeNumber->setFont(big);
-    auto *layout = new QVBoxLayout(m_unknownTypePage);
-    layout->addWidget(m_unknownTypeNumber);
-    ui->PageControlDomande->addWidget(m_unknownTypePage);
+    connect(m_testScreen, &TestScreen::questionChosen, this, &TFormDom::enterQuestion);
+    connect(m_testScreen, &TestScreen::answerPressed, this, &TFormDom::BitBtnRispondiClick);
+    connect(m_testScreen, &TestScreen::closeRequested, this, &TFormDom::ButtonMobileChiudiClick);
+    m_testScreen->show();
 }
 
 // The panels laid over the window (information, QR scan, result, sending, confirm, warning) are
@@ -201,20 +131,18 @@ void TFormDom::ensureNoticePanels()
     m_info->move(100, 50); // where they stand over the window, as designed
     m_qrPanel->move(350, 180);
     connect(m_qrPanel, &QrScanPanel::closeRequested, this, &TFormDom::Chiudi);
-    ui->Ui_TFormDomNotices::setupUi(this);
-    const std::vector<QWidget *> panels = noticePanels(m_info, m_qrPanel, *ui);
-    chainFirst(this, panels);
-    for (QWidget *panel : panels)
-        SetSvgIcons(panel);
-    ui->ProgressBarRiinvio->setRange(0, 2);
-    ui->ProgressBarRiinvio->hide();
-    ui->AniIndicatorServer->setEnabled(false);
-    ui->AniIndicatorServer->hide();
-    connect(ui->ButtonChiudi, &QPushButton::clicked, this, &TFormDom::Chiudi);
-    for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
-        connect(b, &QAbstractButton::clicked, this,
-                [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
-    connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, &TFormDom::HideWarningGlo);
-    connect(ui->ButtonInvia, &QAbstractButton::clicked, this, &TFormDom::ButtonInviaClick);
-    showNoticeTexts();
+    m_result = new ResultPanel(this);
+    m_sending = new SendingPanel(this);
+    m_confirm = new ConfirmSkipPanel(this);
+    m_warning = new LastMinuteWarning(this);
+    chainFirst(this, noticePanels());
+    connect(m_sending, &SendingPanel::closeRequested, this, &TFormDom::Chiudi);
+    connect(m_sending, &SendingPanel::resendRequested, this, &TFormDom::requestDelivery);
+    connect(m_confirm, &ConfirmSkipPanel::answered, this, &TFormDom::ButtonConfermaSaltaClick);
+    connect(m_warning, &LastMinuteWarning::closed, this, &TFormDom::HideWarningGlo);
+}
+
+std::vector<QWidget *> TFormDom::noticePanels() const
+{
+    return {m_info, m_qrPanel, m_result, m_sending, m_confirm, m_warning};
 }

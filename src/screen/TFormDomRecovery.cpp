@@ -6,6 +6,7 @@
 #include "quiz/RecoveryRules.h"
 #include "quiz/RunRules.h"
 #include "quiz/TestState.h"
+#include "screen/TestScreen.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
 #include "shell/Placeholders.h"
@@ -123,8 +124,7 @@ void TFormDom::resumeTest()
 {
     ensureTestScreen();
     const bool free = CurrentTest().Model.Header.FreeNavigation;
-    ui->TMSFMXGridDomande->setVisible(free);
-    ui->TMSFMXGridDomande->setEnabled(free);
+    m_testScreen->showStripFor(free);
     Riesegui();
 }
 

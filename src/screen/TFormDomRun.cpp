@@ -2,24 +2,20 @@
 
 #include "screen/TFormDomControls.h"
 
-#include "quiz/RunRules.h"
 #include "quiz/TestLoader.h"
 #include "quiz/TestState.h"
 #include "run/RunSaving.h"
 #include "screen/AccessScreen.h"
 #include "screen/ScreenLooks.h"
+#include "screen/ConfirmSkipPanel.h"
+#include "screen/ResultPanel.h"
+#include "screen/TestScreen.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
-#include "widgets/Fades.h"
-#include "widgets/QuestionStrip.h"
-
-#include <QVariantAnimation>
 
 namespace {
-const QColor LastMinuteColour(0xFF, 0xA5, 0x00); // orange
-
 QString exampleTestCode(quint8 language)
 {
     return ExampleTestNames.value(language, ExampleTestNames.first());
@@ -44,49 +40,11 @@ void TFormDom::ButtonProvaClick()
 void TFormDom::StartRun(int startSlot, bool withServer)
 {
     ensureTestScreen();
-    const TestModel &m = CurrentTest().Model;
-    ui->TMSFMXGridDomande->setVisible(m.Header.FreeNavigation);
-    for (QWidget *w : {static_cast<QWidget *>(ui->LabelFissoTempo), static_cast<QWidget *>(ui->LabelTempo),
-                       static_cast<QWidget *>(ui->TMSFMXLEDBarTempo)})
-        w->setVisible(m.Effective.TimeLimited);
-    ui->LabelFissoTempo->setText(TimeLeftText(m.Effective.WholeTestTiming));
-    Inizializza(startSlot);
+    m_testScreen->Inizializza(startSlot);
+    m_access->hide();
     ShowDomanda();
     m_run->start(startSlot, withServer);
     updateStripAccess();
-}
-
-void TFormDom::Inizializza(int startSlot)
-{
-    ensureTestScreen();
-    ClientState &c = Client();
-    TestState &s = CurrentTest();
-    for (QWidget *w :
-         {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
-          static_cast<QWidget *>(ui->LayoutTestInfo), static_cast<QWidget *>(ui->PanelTextIstruz)})
-        w->show();
-    m_access->hide();
-    ui->ImageTextIstruz->hide();
-    m_runStarted = true;
-    placePicturePanel();
-
-    QString student = c.StudentName;
-    student.remove(s.Model.Header.AlternativeTimingMarker, Qt::CaseSensitive);
-    ui->LabelNomeStu->setText(student + QStringLiteral(" (") + c.ClientId + QLatin1Char(')'));
-    ui->LabelNomeDoc->setText(TxtTeacherPrefix + s.Model.Header.TestTeacherName);
-    ui->LabelClasse->setText(TxtClassPrefix + s.Model.Header.TestClassName);
-    ui->LabelMateria->setText(TxtTestOf + s.Model.Header.TestSubject);
-
-    const int n = s.Model.Counts.QuestionCount;
-    m_strip->reset(n);
-    for (int i = 1; i <= n; ++i)
-        if (s.States[i].Closed)
-            m_strip->setLook(i, ClosedLook(s.States[i].Outcome));
-    ui->PanelIMG->setEnabled(true);
-    ui->BitBtnRispondi->setEnabled(false); // until a question shows
-    // The preparation starts before the first question shows, and goes on while the student reads it.
-    if (const int first = StartSlot(s.States, n, startSlot))
-        prepareFormulaPictures(first);
 }
 
 void TFormDom::ShowDomanda()
@@ -97,29 +55,14 @@ void TFormDom::ShowDomanda()
 
 void TFormDom::SelectQuestion(int slot)
 {
-    ClientState &c = Client();
-    const QuestionStates &states = CurrentTest().States;
-    if (!c.GridSelecting && c.CurrentQuestion > 0)
-        SalvaScelte(c.CurrentQuestion);
-    if (c.CurrentQuestion > 0 && !states[c.CurrentQuestion].Closed)
-        m_strip->setLook(c.CurrentQuestion, QuestionStrip::Look::Open);
-    m_strip->setLook(slot, QuestionStrip::Look::Current);
+    m_testScreen->SelectQuestion(slot);
+}
+
+// The student, or the run, chose a question: the run enters it, then the screen shows it.
+void TFormDom::enterQuestion(int slot)
+{
     m_run->enter(slot);
-    CaricaDomanda();
-}
-
-// The run's next question is chosen in the strip by the program, which shows it.
-void TFormDom::showNextQuestion(int slot)
-{
-    ClientState &c = Client();
-    c.GridSelecting = 1;
-    m_strip->selectByProgram(slot);
-    c.GridSelecting = 0;
-}
-
-void TFormDom::showClosedQuestion(int slot, int outcome)
-{
-    m_strip->setLook(slot, ClosedLook(quint8(outcome)));
+    m_testScreen->CaricaDomanda();
 }
 
 void TFormDom::ProssimaDom(quint8 outcome)
@@ -134,15 +77,19 @@ void TFormDom::useRunTimers(std::unique_ptr<RunTimers> timers)
     makeRun();
 }
 
+// The run's events go to the Test screen, made before any run starts.
 void TFormDom::makeRun()
 {
     m_run =
         std::make_unique<TestRun>(Client(), CurrentTest(), *m_runTimers, FileSaving(Client(), CurrentTest()));
     TestRun *r = m_run.get();
-    connect(r, &TestRun::questionDue, this, &TFormDom::showNextQuestion);
-    connect(r, &TestRun::questionClosed, this, &TFormDom::showClosedQuestion);
+    if (m_testScreen)
+        m_testScreen->setRun(r);
+    connect(r, &TestRun::questionDue, this, [this](int slot) { m_testScreen->showNextQuestion(slot); });
+    connect(r, &TestRun::questionClosed, this,
+            [this](int slot, int outcome) { m_testScreen->showClosedQuestion(slot, outcome); });
     connect(r, &TestRun::answerDelayOver, this, &TFormDom::TimerRispondiTimer);
-    connect(r, &TestRun::secondCounted, this, &TFormDom::showTimeLeft);
+    connect(r, &TestRun::secondCounted, this, [this] { m_testScreen->showTimeLeft(); });
     connect(r, &TestRun::lastMinuteReached, this, &TFormDom::showLastMinute);
     connect(r, &TestRun::questionExpired, this, &TFormDom::ShowConfermaSalta);
     connect(r, &TestRun::answersNotSaved, this, &TFormDom::showSaveFailure);
@@ -155,11 +102,11 @@ void TFormDom::makeRun()
 // The Test is over and scored: its result is shown here; with a server the answers go on to it.
 void TFormDom::endTest()
 {
-    m_prepared.discard(); // no question is shown again: the prepared pictures go
+    m_testScreen->preparedPictures().discard(); // no question is shown again: the prepared pictures go
     MostraValutazione();
     if (Client().NoServerSession) {
-        ui->PanelEsito->setVisible(CurrentTest().Model.Header.ShowResult);
-        ui->PanelEsito->raise();
+        m_result->setVisible(CurrentTest().Model.Header.ShowResult);
+        m_result->raise();
         return;
     }
     ShowControlliEsito();
@@ -174,41 +121,43 @@ void TFormDom::showSaveFailure()
 void TFormDom::showLastMinute()
 {
     ShowWarningGlo();
-    startLastMinuteLook();
-}
-
-void TFormDom::startLastMinuteLook()
-{
-    ui->LabelFissoTempo->clear();
-    ui->LabelFissoTempo->hide(); // the clock takes its place
-    QFont big = ui->LabelTempo->font();
-    big.setPointSizeF(big.pointSizeF() + 10);
-    ui->LabelTempo->setFont(big);
-    auto *blink = new QVariantAnimation(ui->LabelTempo);
-    blink->setDuration(2 * FadeMs);
-    blink->setKeyValueAt(0.0, QColor(Qt::white));
-    blink->setKeyValueAt(0.5, LastMinuteColour);
-    blink->setKeyValueAt(1.0, QColor(Qt::white));
-    blink->setLoopCount(-1);
-    connect(blink, &QVariantAnimation::valueChanged, ui->LabelTempo,
-            [this](const QVariant &colour) { SetTextColour(ui->LabelTempo, colour.value<QColor>()); });
-    blink->start();
-}
-
-void TFormDom::showTimeLeft()
-{
-    const ClientState &c = Client();
-    const TestState &s = CurrentTest();
-    const bool whole = s.Model.Effective.WholeTestTiming;
-    const QuestionState &entry = s.States[TimedEntry(s.Model.Effective, c.CurrentQuestion)];
-    ui->LabelTempo->setText(TimeLeftClock(entry, whole));
-    ui->TMSFMXLEDBarTempo->setValue(TimeBarValue(entry, ui->TMSFMXLEDBarTempo->maximum()));
+    m_testScreen->startLastMinuteLook();
 }
 
 void TFormDom::TimerRispondiTimer()
 {
-    // Not under the confirm/skip panel (a question's time may run out first) nor without a question.
-    ui->BitBtnRispondi->setEnabled(questionOnScreen() && ui->PanelConferma->isHidden());
+    m_testScreen->TimerRispondiTimer(!m_confirm->isHidden());
+}
+
+void TFormDom::BitBtnRispondiClick()
+{
+    if (m_run->answerPressed())
+        ShowConfermaSalta();
+}
+
+void TFormDom::CaricaDomanda()
+{
+    m_testScreen->CaricaDomanda();
+}
+
+void TFormDom::prepareFormulaPictures(int fromSlot)
+{
+    m_testScreen->prepareFormulaPictures(fromSlot);
+}
+
+PreparedPictures &TFormDom::preparedPictures()
+{
+    return m_testScreen->preparedPictures();
+}
+
+const FormulaPictures &TFormDom::formulaPictures() const
+{
+    return m_testScreen->formulaPictures();
+}
+
+bool TFormDom::SalvaScelte(int slot)
+{
+    return m_testScreen->SalvaScelte(slot);
 }
 
 void TFormDom::askAboutQuestion(Dialogs::Kind kind, const QString &text, Dialogs::Buttons buttons,
@@ -237,14 +186,5 @@ void TFormDom::showWaitingMessage(Dialogs::Kind kind, const QString &text, Dialo
 
 void TFormDom::updateStripAccess()
 {
-    const bool free = m_run->stripFree();
-    ui->TMSFMXGridDomande->setEnabled(free);
-    m_strip->setFreeNavigation(free);
-}
-
-void TFormDom::placePicturePanel()
-{
-    const int side = ui->PanelNav->height();
-    ui->PanelIMG->setGeometry(width() - side, ui->PanelNav->y(), side, side);
-    ui->PanelIMG->raise();
+    m_testScreen->updateStripAccess(m_run->stripFree());
 }

@@ -9,6 +9,8 @@
 #include "screen/AccessScreen.h"
 #include "screen/ScreenLooks.h"
 #include "screen/WelcomeScreen.h"
+#include "screen/SendingPanel.h"
+#include "screen/TestScreen.h"
 #include "shell/ClientState.h"
 #include "shell/Texts.h"
 #include "widgets/SvgIcon.h"
@@ -33,9 +35,8 @@ void TFormDom::AggiornaLabel(bool connected, bool ready)
     m_classroom.connectionShown(connected, ready);
     m_welcome->AggiornaLabel(connectionStatus(connected));
     showSessionButtons();
-    if (ui->ImageConn)
-        SetPictureWhenShown(ui->ImageConn,
-                            PictureFile(connected ? QStringLiteral("CONN") : QStringLiteral("DISCONN")));
+    if (m_testScreen)
+        m_testScreen->showConnected(connected);
 }
 
 void TFormDom::showSessionButtons()
@@ -83,7 +84,7 @@ void TFormDom::linkGone()
 void TFormDom::ShowConnectAttempt(int attempt)
 {
     ensureNoticePanels();
-    ui->ProgressBarRiinvio->setValue(attempt);
+    m_sending->ShowConnectAttempt(attempt);
 }
 
 void TFormDom::ShowTestNotice(const LinkResult &result)

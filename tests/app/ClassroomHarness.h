@@ -126,12 +126,12 @@ protected:
     {
         const QString fingerprint = FileFingerprint(Client().AnswersFilePath);
         QTRY_COMPARE_WITH_TIMEOUT(
-            f->ui().LabelEsitoInvio->text(),
+            f->control<QLabel>("LabelEsitoInvio")->text(),
             TxtAnswersSent + QLatin1Char('\n') +
                 FillPlaceholders(TxtAnswersFingerprint,
                                  {QString(fingerprint).replace(QLatin1Char(' '), QChar::Nbsp)}),
             NetworkWaitMs);
-        QVERIFY(!f->ui().ButtonInvia->isVisible());
+        QVERIFY(!f->control<QWidget>("ButtonInvia")->isVisible());
         QVERIFY(m_sim->printed("fingerprint " + fingerprint.toLatin1()));
     }
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "screen/TFormDom.h"
-#include "screen/TFormDomControls.h"
 #include "shell/ClientState.h"
 #include "shell/ScriptedDialogs.h"
 #include "shell/SettingsFiles.h"

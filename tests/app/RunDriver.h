@@ -4,9 +4,10 @@
 // control: Tab to reach a control, Space for option boxes, Enter for buttons.
 #pragma once
 
+#include "TestScreenControls.h"
+
 #include "quiz/TestState.h"
 #include "screen/TFormDom.h"
-#include "screen/TFormDomControls.h"
 #include "shell/ClientState.h"
 #include "widgets/OrderingGrid.h"
 
@@ -20,10 +21,10 @@ class RunDriver
 public:
     enum class Input { Mouse, Keyboard };
 
-    explicit RunDriver(TFormDom &window, Input input = Input::Mouse)
-        : w(window), ui(window.controls()), m_input(input)
-    {
-    }
+    explicit RunDriver(TFormDom &window, Input input = Input::Mouse) : w(window), m_input(input) {}
+
+    // A control of the window by its object name.
+    template <typename T> T *control(const char *name) const { return Control<T>(w, name); }
 
     // Presses a button or an option box.
     void press(QAbstractButton *button)
@@ -72,7 +73,8 @@ public:
             break;
         }
         case TrueFalse: {
-            press(m.trueFalseQuestion(s.FamilyIndex).CorrectValue ? ui.RadioButtonV : ui.RadioButtonF);
+            press(m.trueFalseQuestion(s.FamilyIndex).CorrectValue ? control<QCheckBox>("RadioButtonV")
+                                                                  : control<QCheckBox>("RadioButtonF"));
             break;
         }
         case Ordering:
@@ -91,7 +93,7 @@ public:
         const QuestionSlot s = current();
         const int count = CurrentTest().Model.choiceQuestion(s.FamilyIndex).ChoiceCount;
         for (int j = 1; j <= count; ++j) {
-            QCheckBox *box = s.Type == SingleChoice ? w.ChoiceRadios[j - 1] : w.ChoiceSwitches[j - 1];
+            QCheckBox *box = s.Type == SingleChoice ? ChoiceRadio(w, j) : ChoiceSwitch(w, j);
             if (marks.value(j - 1) != box->isChecked())
                 press(box);
         }
@@ -119,7 +121,7 @@ public:
     void typeWords(const QStringList &words)
     {
         for (int k = 1; k <= words.size(); ++k) {
-            QLineEdit *edit = w.KeywordEdits[k - 1];
+            QLineEdit *edit = KeywordEdit(w, k);
             if (m_input == Input::Keyboard)
                 tabTo(edit);
             QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -135,7 +137,7 @@ public:
             if (m_input == Input::Keyboard)
                 QTest::keyClick(edit, Qt::Key_Return); // moves on to the next field
         }
-        press(ui.BitBtnInserisci);
+        press(control<QAbstractButton>("BitBtnInserisci"));
     }
 
     // Puts every item back in its own row.
@@ -150,7 +152,7 @@ public:
     // Moves the rows with Alt+Up, as a keyboard user would, until row r holds the pair wanted[r].
     void orderRowsAs(const QList<int> &wanted)
     {
-        auto *grid = static_cast<OrderingGrid *>(ui.TMSFMXGridAO);
+        auto *grid = control<OrderingGrid>("TMSFMXGridAO");
         for (int target = 0; target < wanted.size(); ++target) {
             int from = int(grid->pairOrder().indexOf(wanted[target]));
             selectRow(grid, from);
@@ -164,9 +166,11 @@ public:
     void close(int tag)
     {
         w.TimerRispondiTimer(); // the Answer button is usable 2 s after the question appears
-        press(ui.BitBtnRispondi);
-        QVERIFY(ui.PanelConferma->isVisible());
-        press(tag == 0 ? ui.ButtonConferma : tag == 1 ? ui.ButtonSalta : ui.ButtonAnnulla);
+        press(control<QAbstractButton>("BitBtnRispondi"));
+        QVERIFY(control<QWidget>("PanelConferma")->isVisible());
+        press(tag == 0   ? control<QAbstractButton>("ButtonConferma")
+              : tag == 1 ? control<QAbstractButton>("ButtonSalta")
+                         : control<QAbstractButton>("ButtonAnnulla"));
     }
 
 private:
@@ -188,7 +192,6 @@ private:
     }
 
     TFormDom &w;
-    Ui::TFormDom &ui;
     Input m_input;
 };
 

@@ -36,15 +36,14 @@ bool testOver()
 
 bool questionShown(TFormDom &w)
 {
-    QWidget *page = w.controls().PageControlDomande;
-    return !testOver() && Client().CurrentQuestion > 0 && page && page->isVisible();
+    return !testOver() && Client().CurrentQuestion > 0 && QuestionPageShown(w);
 }
 
 class Student
 {
 public:
     Student(TFormDom &w, ScriptedDialogs &dialogs, quint32 seed)
-        : m_ui(w.controls()), m_dialogs(dialogs), m_drive(w), m_random(seed)
+        : m_dialogs(dialogs), m_drive(w), m_random(seed)
     {
         QObject::connect(&w, &TFormDom::progressReportRequested, [this] { ++m_savedClosings; });
     }
@@ -58,8 +57,8 @@ public:
         const Answer answer = putAnswer(slot);
         const int patience = pace >= 7 ? 1500 : int(m_random.bounded(400));
         (void)QTest::qWaitFor([this] { return confirmPanelShown() || testOver(); }, patience);
-        if (m_ui.PanelWarningGlo && m_ui.PanelWarningGlo->isVisible())
-            m_drive.press(m_ui.ButtonOKWarn);
+        if (m_drive.control<QWidget>("PanelWarningGlo")->isVisible())
+            m_drive.press(m_drive.control<QAbstractButton>("ButtonOKWarn"));
         if (!confirmPanelShown() && !pressAnswer())
             return;
         if (Client().CurrentQuestion != slot)
@@ -68,7 +67,8 @@ public:
         if (confirm && answer.keywordLeftOut)
             m_dialogs.answerMessage(Dialogs::Ok); // yes, go on without every keyword
         const int savedBefore = m_savedClosings;
-        m_drive.press(confirm ? m_ui.ButtonConferma : m_ui.ButtonSalta);
+        m_drive.press(confirm ? m_drive.control<QAbstractButton>("ButtonConferma")
+                              : m_drive.control<QAbstractButton>("ButtonSalta"));
         if (m_savedClosings > savedBefore)
             printReport("closed " + QByteArray::number(slot) +
                         (confirm ? " 1 " + answer.word : QByteArray(" 0 -")));
@@ -80,18 +80,22 @@ private:
         bool keywordLeftOut = false;
     };
 
-    bool confirmPanelShown() const { return m_ui.PanelConferma && m_ui.PanelConferma->isVisible(); }
+    bool confirmPanelShown() const { return m_drive.control<QWidget>("PanelConferma")->isVisible(); }
 
     // Presses Answer once it is usable; false when the Test moved on or ended first.
     bool pressAnswer()
     {
         const int slot = Client().CurrentQuestion;
         (void)QTest::qWaitFor(
-            [&] { return m_ui.BitBtnRispondi->isEnabled() || confirmPanelShown() || testOver(); }, 3000);
+            [&] {
+                return m_drive.control<QWidget>("BitBtnRispondi")->isEnabled() || confirmPanelShown() ||
+                       testOver();
+            },
+            3000);
         if (testOver() || Client().CurrentQuestion != slot)
             return false;
-        if (!confirmPanelShown() && m_ui.BitBtnRispondi->isEnabled())
-            m_drive.press(m_ui.BitBtnRispondi);
+        if (!confirmPanelShown() && m_drive.control<QWidget>("BitBtnRispondi")->isEnabled())
+            m_drive.press(m_drive.control<QAbstractButton>("BitBtnRispondi"));
         return confirmPanelShown();
     }
 
@@ -118,7 +122,8 @@ private:
         }
         case TrueFalse: {
             const bool value = m_random.bounded(2) == 1;
-            m_drive.press(value ? m_ui.RadioButtonV : m_ui.RadioButtonF);
+            m_drive.press(value ? m_drive.control<QCheckBox>("RadioButtonV")
+                                : m_drive.control<QCheckBox>("RadioButtonF"));
             m_given->TrueFalseAnswers[q - 1] = value ? 1 : 0;
             break;
         }
@@ -150,7 +155,6 @@ private:
         return {answerWord(m, *m_given, slot)};
     }
 
-    Ui::TFormDom &m_ui;
     ScriptedDialogs &m_dialogs;
     RunDriver m_drive;
     QRandomGenerator m_random;

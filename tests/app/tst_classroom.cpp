@@ -152,12 +152,12 @@ private Q_SLOTS:
         QVERIFY(m_sim->stop());
 
         answerQuestions(1);
-        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelEsitoInvio->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(f->control<QLabel>("LabelEsitoInvio")->text(),
                                   FillPlaceholders(TxtAnswersSavedLocally, {ExampleCode}), NetworkWaitMs);
-        QVERIFY(f->ui().ButtonInvia->isVisible());
+        QVERIFY(f->control<QWidget>("ButtonInvia")->isVisible());
 
         startLocalServer(ExampleTest, ExampleCode);
-        QTest::mouseClick(f->ui().ButtonInvia, Qt::LeftButton);
+        QTest::mouseClick(f->control<QAbstractButton>("ButtonInvia"), Qt::LeftButton);
         waitForDelivery();
         QCOMPARE(storedAnswers(ExampleCode), fileBytes(Client().AnswersFilePath));
     }
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
         recoverByCode(w, f->dialogs, QStringLiteral(" 0a1b2c3d "));
         // The run goes on once the server was told: at the lowest open question.
-        QTRY_VERIFY_WITH_TIMEOUT(f->ui().PageControlDomande->isVisible(), NetworkWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QuestionPageShown(w), NetworkWaitMs);
         QCOMPARE(Client().CurrentQuestion, quint8(3));
         answerAfter(w, time, 2); // 1 s of the third question was spent before the crash
         answerAfter(w, time, 1);

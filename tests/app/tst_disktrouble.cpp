@@ -67,7 +67,7 @@ private Q_SLOTS:
         RunDriver drive(w);
         const int answeredBefore = expiry ? 2 : 1;
         for (int i = 0; i < answeredBefore; ++i) {
-            drive.press(w.controls().RadioButtonF); // not the default answer: a lost one shows
+            drive.press(Control<QCheckBox>(w, "RadioButtonF")); // not the default answer: a lost one shows
             drive.close(0);
         }
         const auto before = workFolderImage();
@@ -82,7 +82,7 @@ private Q_SLOTS:
                 secondsPass(time, 5); // no second attempt while the message is open
                 QCOMPARE(f->dialogs.messages.size(), 1);
             } else {
-                drive.press(w.controls().RadioButtonF);
+                drive.press(Control<QCheckBox>(w, "RadioButtonF"));
                 drive.close(0);
                 QCOMPARE(f->dialogs.messages.size(), 1);
                 QCOMPARE(int(Client().CurrentQuestion), 2); // the run waits for the save

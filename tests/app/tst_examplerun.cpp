@@ -6,6 +6,7 @@
 #include "quiz/TestWriter.h"
 #include "shell/Folders.h"
 #include "shell/Texts.h"
+#include "widgets/HtmlText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -83,9 +84,8 @@ private Q_SLOTS:
         QFETCH(quint8, language);
         QFETCH(RunDriver::Input, input);
         TFormDom &w = startExample(language, QStringLiteral("Rossi Mario"), input);
-        auto &ui = f->ui();
         QCOMPARE(Client().TestCode, ExampleTestNames[language]);
-        QVERIFY(ui.PageControlDomande->isVisible());
+        QVERIFY(f->control<QWidget>("PageControlDomande")->isVisible());
         QVERIFY(!Control<QWidget>(*f->window, "PanelAccess")->isVisible());
         QCOMPARE(Client().StudentName, QStringLiteral("ROSSI MARIO"));
         RunDriver run(w, input);
@@ -99,13 +99,15 @@ private Q_SLOTS:
             QVERIFY(QFileInfo::exists(Client().AnswersFilePath)); // written after every closed question
         }
         QCOMPARE(types.size(), 6);
-        QVERIFY(ui.PanelEsito->isVisible());
-        QVERIFY(!ui.PageControlDomande->isVisible());
+        QVERIFY(f->control<QWidget>("PanelEsito")->isVisible());
+        QVERIFY(!f->control<QWidget>("PageControlDomande")->isVisible());
         const TestCounts &n = CurrentTest().Model.Counts;
-        QCOMPARE(ui.LabelRS->text(), QStringLiteral("%1 / %1").arg(n.SingleAndTrueFalseCount));
-        QCOMPARE(ui.LabelRMTot->text(), QStringLiteral("%1 / %1").arg(n.MultipleAndSequenceCount));
-        QCOMPARE(ui.LabelCOMTot->text(), QStringLiteral("%1 / %1").arg(n.CompletionCount));
-        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("0"));
+        QCOMPARE(f->control<QLabel>("LabelRS")->text(),
+                 QStringLiteral("%1 / %1").arg(n.SingleAndTrueFalseCount));
+        QCOMPARE(f->control<QLabel>("LabelRMTot")->text(),
+                 QStringLiteral("%1 / %1").arg(n.MultipleAndSequenceCount));
+        QCOMPARE(f->control<QLabel>("LabelCOMTot")->text(), QStringLiteral("%1 / %1").arg(n.CompletionCount));
+        QCOMPARE(f->control<QLabel>("LabelSaltate")->text(), QStringLiteral("0"));
 
         auto answers = std::make_unique<AnswerModel>();
         QuestionStates states{};
@@ -124,7 +126,7 @@ private Q_SLOTS:
         f->dialogs.cancelInput();
         w.ButtonProvaClick();
         QVERIFY(Control<QWidget>(*f->window, "PanelAccess")->isVisible());
-        QVERIFY(!f->ui().PageControlDomande->isVisible());
+        QVERIFY(!QuestionPageShown(w));
         QVERIFY(f->dialogs.messages.isEmpty());
     }
 
@@ -145,13 +147,12 @@ private Q_SLOTS:
         installExample(*timedTest(0, 3));
         TFormDom &w = startExample();
         RunDriver run(w);
-        auto &ui = f->ui();
-        QTest::mouseClick(ui.RadioButtonF, Qt::LeftButton);
+        QTest::mouseClick(f->control<QCheckBox>("RadioButtonF"), Qt::LeftButton);
         run.close(-1); // Cancel: back to the question, unchanged and usable
-        QVERIFY(!ui.PanelConferma->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
         QCOMPARE(int(Client().CurrentQuestion), 1);
-        QVERIFY(ui.RadioButtonF->isChecked());
-        QVERIFY(ui.PageControlDomande->isEnabled());
+        QVERIFY(f->control<QCheckBox>("RadioButtonF")->isChecked());
+        QVERIFY(f->control<QWidget>("PageControlDomande")->isEnabled());
 
         run.close(1); // Skip: the change on screen is dropped
         QCOMPARE(CurrentTest().Answers.TrueFalseAnswers[0], quint8(1));
@@ -162,9 +163,9 @@ private Q_SLOTS:
         run.close(0);
         QCOMPARE(int(Client().CurrentQuestion), 2); // the lowest open question comes next
         run.close(0);
-        QVERIFY(ui.PanelEsito->isVisible());
-        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("1"));
-        QCOMPARE(ui.LabelRS->text(), QStringLiteral("2 / 3"));
+        QVERIFY(f->control<QWidget>("PanelEsito")->isVisible());
+        QCOMPARE(f->control<QLabel>("LabelSaltate")->text(), QStringLiteral("1"));
+        QCOMPARE(f->control<QLabel>("LabelRS")->text(), QStringLiteral("2 / 3"));
     }
 
     void leavingAQuestionKeepsItsAnswerAndTime()
@@ -172,15 +173,14 @@ private Q_SLOTS:
         f->start();
         installExample(*timedTest(30, 2));
         TFormDom &w = startExample();
-        auto &ui = f->ui();
-        QTest::mouseClick(ui.RadioButtonF, Qt::LeftButton);
+        QTest::mouseClick(f->control<QCheckBox>("RadioButtonF"), Qt::LeftButton);
         secondsPass(*time, 10);
         w.SelectQuestion(2);
         QCOMPARE(CurrentTest().Answers.TrueFalseAnswers[0], quint8(0)); // stored on leaving
-        QCOMPARE(ui.LabelTempo->text(), QStringLiteral("01:00"));
+        QCOMPARE(f->control<QLabel>("LabelTempo")->text(), QStringLiteral("01:00"));
         w.SelectQuestion(1);
-        QVERIFY(ui.RadioButtonF->isChecked());
-        QCOMPARE(ui.LabelTempo->text(), QStringLiteral("00:50"));
+        QVERIFY(f->control<QCheckBox>("RadioButtonF")->isChecked());
+        QCOMPARE(f->control<QLabel>("LabelTempo")->text(), QStringLiteral("00:50"));
     }
 
     void perQuestionTimeRunsOut()
@@ -188,17 +188,16 @@ private Q_SLOTS:
         f->start();
         installExample(*timedTest(30, 2)); // two time units: 60 s a question
         TFormDom &w = startExample();
-        auto &ui = f->ui();
         QVERIFY(w.run().clockRunning());
         secondsPass(*time, 60);
-        QVERIFY(!ui.PanelConferma->isVisible());
-        QCOMPARE(ui.LabelTempo->text(), QStringLiteral("00:00"));
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
+        QCOMPARE(f->control<QLabel>("LabelTempo")->text(), QStringLiteral("00:00"));
         secondsPass(*time, 1); // 61,000 ms
-        QVERIFY(ui.PanelConferma->isVisible());
-        QVERIFY(!ui.ButtonAnnulla->isEnabled());
-        QCOMPARE(ui.LabelTitConferma->text(), ConfirmText(true));
+        QVERIFY(f->control<QWidget>("PanelConferma")->isVisible());
+        QVERIFY(!f->control<QWidget>("ButtonAnnulla")->isEnabled());
+        QCOMPARE(f->control<QLabel>("LabelTitConferma")->text(), ConfirmText(true));
         QVERIFY(!w.run().clockRunning());
-        QTest::mouseClick(ui.ButtonConferma, Qt::LeftButton);
+        QTest::mouseClick(f->control<QAbstractButton>("ButtonConferma"), Qt::LeftButton);
         QCOMPARE(int(Client().CurrentQuestion), 2);
         QVERIFY(w.run().clockRunning());
     }
@@ -208,19 +207,19 @@ private Q_SLOTS:
         f->start();
         installExample(*timedTest(-120, 3));
         startExample();
-        auto &ui = f->ui();
-        QCOMPARE(ui.LabelFissoTempo->text(), TimeLeftText(true));
+        QCOMPARE(f->control<QLabel>("LabelFissoTempo")->text(), TimeLeftText(true));
         secondsPass(*time, 59);
-        QVERIFY(!ui.PanelWarningGlo->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelWarningGlo")->isVisible());
         secondsPass(*time, 1); // 60,000 ms left
-        QVERIFY(ui.PanelWarningGlo->isVisible());
-        QCOMPARE(ui.LabelTempo->text(), QStringLiteral("0:01:00"));
-        QVERIFY(ui.PageControlDomande->isEnabled()); // the page stays usable under the warning
-        QTest::mouseClick(ui.ButtonOKWarn, Qt::LeftButton);
-        QVERIFY(!ui.PanelWarningGlo->isVisible());
+        QVERIFY(f->control<QWidget>("PanelWarningGlo")->isVisible());
+        QCOMPARE(f->control<QLabel>("LabelTempo")->text(), QStringLiteral("0:01:00"));
+        // The page stays usable under the warning.
+        QVERIFY(f->control<QWidget>("PageControlDomande")->isEnabled());
+        QTest::mouseClick(f->control<QAbstractButton>("ButtonOKWarn"), Qt::LeftButton);
+        QVERIFY(!f->control<QWidget>("PanelWarningGlo")->isVisible());
         secondsPass(*time, 61);
-        QVERIFY(ui.PanelEsito->isVisible());
-        QCOMPARE(ui.LabelSaltate->text(), QStringLiteral("3"));
+        QVERIFY(f->control<QWidget>("PanelEsito")->isVisible());
+        QCOMPARE(f->control<QLabel>("LabelSaltate")->text(), QStringLiteral("3"));
         QCOMPARE(Client().TestClosed, quint8(0)); // the example Test saves no closed state at expiry
     }
 
@@ -249,13 +248,13 @@ private Q_SLOTS:
         RunDriver run(w);
         run.answerUpTo(Completion);
         const int q = run.current().FamilyIndex;
-        QTest::keyClicks(w.KeywordEdits[1], QStringLiteral(" big  data "));
-        QTest::keyClicks(w.KeywordEdits[2], QStringLiteral("a<b"));
-        QTest::mouseClick(f->ui().BitBtnInserisci, Qt::LeftButton);
+        QTest::keyClicks(KeywordEdit(w, 2), QStringLiteral(" big  data "));
+        QTest::keyClicks(KeywordEdit(w, 3), QStringLiteral("a<b"));
+        QTest::mouseClick(f->control<QAbstractButton>("BitBtnInserisci"), Qt::LeftButton);
         QCOMPARE(CurrentTest().Answers.KeywordAnswers[q - 1][1], QStringLiteral("big__data"));
         QCOMPARE(CurrentTest().Answers.KeywordAnswers[q - 1][2], QStringLiteral("a<b"));
-        QVERIFY(f->ui().HTMLTextTestoCOM->plainText().contains(QStringLiteral("big__data")));
-        QVERIFY(f->ui().HTMLTextTestoCOM->plainText().contains(QStringLiteral("a<b")));
+        QVERIFY(f->control<HtmlText>("HTMLTextTestoCOM")->plainText().contains(QStringLiteral("big__data")));
+        QVERIFY(f->control<HtmlText>("HTMLTextTestoCOM")->plainText().contains(QStringLiteral("a<b")));
     }
 
     void clickingTheChosenOptionKeepsIt()
@@ -263,15 +262,15 @@ private Q_SLOTS:
         TFormDom &w = startExample();
         RunDriver run(w);
         QCOMPARE(run.current().Type, quint8(SingleChoice));
-        QVERIFY(w.ChoiceRadios[0]->isChecked()); // never answered: A shows as chosen
-        QTest::mouseClick(w.ChoiceRadios[2], Qt::LeftButton);
-        QVERIFY(w.ChoiceRadios[2]->isChecked());
-        QVERIFY(!w.ChoiceRadios[0]->isChecked());
-        QTest::mouseClick(w.ChoiceRadios[2], Qt::LeftButton);
-        QVERIFY(w.ChoiceRadios[2]->isChecked());
-        QTest::keyClick(w.ChoiceRadios[1], Qt::Key_Space); // by keyboard too
-        QVERIFY(w.ChoiceRadios[1]->isChecked());
-        QVERIFY(!w.ChoiceRadios[2]->isChecked());
+        QVERIFY(ChoiceRadio(w, 1)->isChecked()); // never answered: A shows as chosen
+        QTest::mouseClick(ChoiceRadio(w, 3), Qt::LeftButton);
+        QVERIFY(ChoiceRadio(w, 3)->isChecked());
+        QVERIFY(!ChoiceRadio(w, 1)->isChecked());
+        QTest::mouseClick(ChoiceRadio(w, 3), Qt::LeftButton);
+        QVERIFY(ChoiceRadio(w, 3)->isChecked());
+        QTest::keyClick(ChoiceRadio(w, 2), Qt::Key_Space); // by keyboard too
+        QVERIFY(ChoiceRadio(w, 2)->isChecked());
+        QVERIFY(!ChoiceRadio(w, 3)->isChecked());
         run.close(0);
         QCOMPARE(CurrentTest().Answers.ChoiceMarks[0][1], quint8(1));
         QCOMPARE(CurrentTest().Answers.ChoiceMarks[0][2], quint8(0));

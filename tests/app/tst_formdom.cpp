@@ -1,3 +1,4 @@
+#include "TestScreenControls.h"
 #include "support/FileBytes.h"
 #include "support/WindowFixture.h"
 
@@ -45,7 +46,7 @@ private Q_SLOTS:
         TFormDom &w = f->start();
         QVERIFY(Control<QWidget>(*f->window, "PanelAccess")->isVisibleTo(&w));
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("PanelWelcome"))); // made with the first connection
-        QVERIFY(!f->ui().PageControlDomande->isVisibleTo(&w));
+        QVERIFY(!QuestionPageShown(w));
         QCOMPARE(w.windowTitle(), QStringLiteral("Veltro Quizmark CLIENT"));
         QCOMPARE(Control<QAbstractButton>(*f->window, "ButtonProva")->text(), QStringLiteral("Example TEST"));
         QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("0\n"));
@@ -77,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(Client().Language, quint8(2));
         QCOMPARE(Control<QComboBox>(*f->window, "ComboBoxLang")->currentIndex(), 2);
         w.ensureNoticePanels(); // made on first need, in the language of the moment
-        QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("RESULTADO"));
+        QCOMPARE(f->control<QLabel>("LabelFixEsito")->text(), QStringLiteral("RESULTADO"));
         QCOMPARE(Client().ClientId, id);
     }
 
@@ -85,7 +86,7 @@ private Q_SLOTS:
     {
         QVERIFY(WriteLines(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf")), {"1", "kept"}));
         f->start().ensureNoticePanels();
-        QCOMPARE(f->ui().LabelFixEsito->text(), QStringLiteral("ESITO"));
+        QCOMPARE(f->control<QLabel>("LabelFixEsito")->text(), QStringLiteral("ESITO"));
         QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("1\nkept\n"));
     }
 

@@ -198,9 +198,9 @@ private Q_SLOTS:
     {
         TFormDom &w = connectedClient({"--early-recansw"});
         takeTest(w);
-        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelEsitoInvio->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(f->control<QLabel>("LabelEsitoInvio")->text(),
                                   FillPlaceholders(TxtAnswersSavedLocally, {ExampleCode}), NetworkWaitMs);
-        QVERIFY(f->ui().ButtonInvia->isVisible());
+        QVERIFY(f->control<QWidget>("ButtonInvia")->isVisible());
         QVERIFY(!m_sim->printed("STORED"));
     }
 
@@ -272,9 +272,9 @@ private Q_SLOTS:
     {
         TFormDom &w = connectedClient({"--close-in-answers", "100"});
         takeTest(w);
-        QTRY_COMPARE_WITH_TIMEOUT(f->ui().LabelEsitoInvio->text(),
+        QTRY_COMPARE_WITH_TIMEOUT(f->control<QLabel>("LabelEsitoInvio")->text(),
                                   FillPlaceholders(TxtAnswersSavedLocally, {ExampleCode}), NetworkWaitMs);
-        QVERIFY(f->ui().ButtonInvia->isVisible());
+        QVERIFY(f->control<QWidget>("ButtonInvia")->isVisible());
         QVERIFY(QFileInfo::exists(Client().AnswersFilePath));
     }
 

@@ -1,16 +1,19 @@
 // What the window does with texts from outside: those of a Test file, and what the student typed.
 // They are shown as text and never read as markup, and no Test the loader accepts keeps the window
 // busy long.
+#include "TestScreenControls.h"
+
 #include "markup/RichText.h"
 #include "screen/QtDialogs.h"
 #include "support/TestBuilder.h"
 #include "support/WindowFixture.h"
 #include "support/WorstTest.h"
+#include "widgets/HtmlText.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QtTest>
 
 #include <optional>
@@ -99,14 +102,14 @@ private Q_SLOTS:
         const QString loaded = CurrentTest().Model.completionQuestion(1).CompletionText;
         Client().NoServerSession = 1;
         w.StartRun(worst::LongPassage, false);
-        w.KeywordEdits[0]->clear();
-        QTest::keyClicks(w.KeywordEdits[0], QStringLiteral("sun"));
+        KeywordEdit(w, 1)->clear();
+        QTest::keyClicks(KeywordEdit(w, 1), QStringLiteral("sun"));
         QElapsedTimer clock;
         clock.start();
-        QTest::mouseClick(f->ui().BitBtnInserisci, Qt::LeftButton);
+        QTest::mouseClick(f->control<QAbstractButton>("BitBtnInserisci"), Qt::LeftButton);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(CurrentTest().Answers.KeywordAnswers[0][0], QStringLiteral("sun"));
-        const QString shown = f->ui().HTMLTextTestoCOM->plainText();
+        const QString shown = f->control<HtmlText>("HTMLTextTestoCOM")->plainText();
         QVERIFY(shown.startsWith(u'<'));
         QVERIFY(shown.endsWith(CutTextMark));
         QVERIFY(CurrentTest().Model.completionQuestion(1).CompletionText == loaded);

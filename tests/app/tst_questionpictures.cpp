@@ -74,12 +74,12 @@ QList<QColor> shownColours(const TFormDom &w)
 }
 
 // The looks of the texts of the choice question on screen, once the event loop has fitted them.
-QList<QImage> choiceTextLooks(Ui::TFormDom &ui)
+QList<QImage> choiceTextLooks(const QWidget &w)
 {
     QCoreApplication::sendPostedEvents();
     QList<QImage> looks;
-    for (QWidget *text : {ui.HTMLTextDomEI, ui.HTMLTextRispEI_A, ui.HTMLTextRispEI_B, ui.HTMLTextRispEI_C})
-        looks << text->grab().toImage();
+    for (const char *name : {"HTMLTextDomEI", "HTMLTextRispEI_A", "HTMLTextRispEI_B", "HTMLTextRispEI_C"})
+        looks << Control<QWidget>(w, name)->grab().toImage();
     return looks;
 }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
             w.SelectQuestion(2);
             QCOMPARE(shownColours(w),
                      (QList<QColor>{Qt::darkRed, Qt::darkBlue, FirstColours[1], Qt::darkYellow}));
-            looks[ahead] = choiceTextLooks(f->ui());
+            looks[ahead] = choiceTextLooks(*f->window);
         }
         QCOMPARE(looks[true], looks[false]);
     }

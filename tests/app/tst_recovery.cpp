@@ -188,8 +188,8 @@ private Q_SLOTS:
                                   {Code, Student + QLatin1Char(' '), QStringLiteral("01/12/26 10:00")}));
         QCOMPARE(delivery.count(), 1);
         QCOMPARE(restart.count(), 0);
-        QVERIFY(f->ui().PanelEsitoInvio->isVisible());
-        QCOMPARE(f->ui().LabelEsitoInvio->text(), TxtSending);
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
+        QCOMPARE(f->control<QLabel>("LabelEsitoInvio")->text(), TxtSending);
         QCOMPARE(CurrentTest().Result.CorrectSingle, 4); // the result panel is this Test's
         QCOMPARE(Client().AnswersFilePath, workFile(Code, ".vqry"));
         QCOMPARE(workFolderImage(), before);
@@ -226,7 +226,7 @@ private Q_SLOTS:
                  FillPlaceholders(TxtRecoverPartial, {Code, Student, atCrash.SessionStartText}));
         QCOMPARE(restart.count(), 1);
         QCOMPARE(restart.first().first().toInt(), 50);
-        QVERIFY(!f->ui().PageControlDomande->isVisible()); // nothing runs before the server's yes
+        QVERIFY(!QuestionPageShown(w)); // nothing runs before the server's yes
         w.RestartAccepted();
 
         const ClientState &c = Client();
@@ -234,10 +234,10 @@ private Q_SLOTS:
         QCOMPARE(int(c.CurrentQuestion), 3);
         QCOMPARE(int(c.ClosedCount), 2);
         QCOMPARE(c.StudentName, Student);
-        QVERIFY(f->ui().PageControlDomande->isVisible());
+        QVERIFY(f->control<QWidget>("PageControlDomande")->isVisible());
         QVERIFY(w.run().timesSaving());
         QVERIFY(w.run().keepAliveRunning());
-        QVERIFY(f->ui().LabelTempo->isVisible());
+        QVERIFY(f->control<QWidget>("LabelTempo")->isVisible());
         for (int slot : {1, 2}) {
             QCOMPARE(int(s.States[slot].Closed), 1);
             QCOMPARE(int(s.States[slot].Outcome), 1);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         answerAfter(w, *time, CrashRunSeconds[2] - 1);
         answerAfter(w, *time, CrashRunSeconds[3]);
         QCOMPARE(delivery.count(), 1);
-        QVERIFY(f->ui().PanelEsitoInvio->isVisible());
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
         const QByteArray recovered = fileBytes(workFile(Code, ".vqry"));
         QCOMPARE(withoutSessionStart(recovered), withoutSessionStart(uninterrupted));
     }
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(restart.first().first().toInt(), 100);
         QTRY_COMPARE(delivery.count(), 1);
         QCOMPARE(int(Client().CurrentQuestion), 0);
-        QVERIFY(f->ui().PanelEsitoInvio->isVisible());
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
         AnswerFileHeader header;
         auto model = std::make_unique<TestModel>();
         auto answers = std::make_unique<AnswerModel>();
@@ -312,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(Client().StudentName, name.toUpper());
         QCOMPARE(CurrentTest().States[1].ElapsedMs, elapsed);
         QCOMPARE(CurrentTest().States[1].LimitMs, limit);
-        QVERIFY(f->ui().PageControlDomande->isVisible());
+        QVERIFY(f->control<QWidget>("PageControlDomande")->isVisible());
     }
 
     // Unreadable answers: performed again from a clean model, nothing half-read kept.

@@ -1,6 +1,7 @@
 // The window's side of reaching a teacher's server: the access buttons, the connection start, the
 // Test request and the sending panel. The network itself is not here: the window's requests are
 // caught as signals.
+#include "TestScreenControls.h"
 #include "support/WindowFixture.h"
 
 #include "screen/WelcomeScreen.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -98,7 +100,6 @@ private Q_SLOTS:
         QFETCH(QString, typedCode);
         QFETCH(QString, lookedUp);
         TFormDom &w = f->start();
-        auto &ui = f->ui();
         QSignalSpy lookup(&w, &TFormDom::remoteLookupRequested);
         Control<QLineEdit>(*f->window, "EditDocNew")->setText(typedCode);
         f->dialogs.answerInput(QStringLiteral("Rossi Mario"));
@@ -111,7 +112,7 @@ private Q_SLOTS:
                         ->isVisible()); // on the access screen, which stays
         }
         QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->isVisible(), typedCode.trimmed().isEmpty());
-        QCOMPARE(ui.PageControlDomande->isVisible(), typedCode == QLatin1String("test"));
+        QCOMPARE(QuestionPageShown(w), typedCode == QLatin1String("test"));
     }
 
     void connectingInRemoteModeDisablesTheLocalTools()
@@ -273,32 +274,35 @@ private Q_SLOTS:
     void theSendingPanelEndsSentOrWithTheCode()
     {
         TFormDom &w = f->start();
-        auto &ui = f->ui();
         Client().TestCode = QStringLiteral("7K3Q9TZX");
         w.ShowControlliEsito();
-        QVERIFY(ui.PanelEsitoInvio->isVisible());
-        QCOMPARE(ui.LabelEsitoInvio->text(), TxtSending);
-        QVERIFY(!ui.ButtonChiudi->isVisible());
-        QVERIFY(!ui.ButtonInvia->isVisible());
+        auto *outcome = f->control<QLabel>("LabelEsitoInvio");
+        auto *send = f->control<QAbstractButton>("ButtonInvia");
+        auto *close = f->control<QAbstractButton>("ButtonChiudi");
+        auto *progress = f->control<QProgressBar>("ProgressBarRiinvio");
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
+        QCOMPARE(outcome->text(), TxtSending);
+        QVERIFY(!close->isVisible());
+        QVERIFY(!send->isVisible());
 
         w.ShowDeliveryOutcome(false);
-        QVERIFY(ui.LabelEsitoInvio->text().endsWith(QStringLiteral("teacher: 7K3Q9TZX")));
-        QVERIFY(ui.ButtonInvia->isVisible());
-        QVERIFY(ui.ButtonChiudi->isVisible());
-        QVERIFY(!ui.AniIndicatorServer->isVisible());
+        QVERIFY(outcome->text().endsWith(QStringLiteral("teacher: 7K3Q9TZX")));
+        QVERIFY(send->isVisible());
+        QVERIFY(close->isVisible());
+        QVERIFY(!f->control<QWidget>("AniIndicatorServer")->isVisible());
 
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
-        QTest::mouseClick(ui.ButtonInvia, Qt::LeftButton); // try again
+        QTest::mouseClick(send, Qt::LeftButton); // try again
         QCOMPARE(delivery.count(), 1);
-        QCOMPARE(ui.LabelEsitoInvio->text(), TxtSending);
-        QVERIFY(ui.ProgressBarRiinvio->isVisible());
-        QCOMPARE(ui.ProgressBarRiinvio->value(), 0);
+        QCOMPARE(outcome->text(), TxtSending);
+        QVERIFY(progress->isVisible());
+        QCOMPARE(progress->value(), 0);
 
         w.ShowDeliveryOutcome(true);
-        QCOMPARE(ui.LabelEsitoInvio->text(), QStringLiteral("Answers sent correctly to the SERVER."));
-        QVERIFY(!ui.ButtonInvia->isVisible());
-        QVERIFY(ui.ButtonChiudi->isVisible());
-        QVERIFY(!ui.ProgressBarRiinvio->isVisible());
+        QCOMPARE(outcome->text(), QStringLiteral("Answers sent correctly to the SERVER."));
+        QVERIFY(!send->isVisible());
+        QVERIFY(close->isVisible());
+        QVERIFY(!progress->isVisible());
     }
 
     void enterPressesTheFocusedButton()

@@ -17,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -93,9 +94,9 @@ QString unwritablePath()
     return Client().WorkFolder + QStringLiteral("missing/") + Code + QStringLiteral(".vqry");
 }
 
-void clickCell(Ui::TFormDom &ui, int slot)
+void clickCell(const QWidget &w, int slot)
 {
-    QTableWidget *grid = ui.TMSFMXGridDomande;
+    auto *grid = Control<QTableWidget>(w, "TMSFMXGridDomande");
     const QRect cell = grid->visualRect(grid->model()->index(0, slot - 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
@@ -160,7 +161,7 @@ private Q_SLOTS:
         w.StartRun(1, false);
         for (int k = 1; k <= 10; ++k) {
             QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 300 * k, 2000);
-            clickCell(f->ui(), k % 3 + 1);
+            clickCell(*f->window, k % 3 + 1);
             QCOMPARE(int(Client().CurrentQuestion), k % 3 + 1);
         }
         // The tick of the third second comes while the last click is answered.
@@ -190,7 +191,6 @@ private Q_SLOTS:
         QFETCH(bool, server);
         QFETCH(bool, late);
         TFormDom &w = run(*makeTest({Completion, Completion}, timing), server);
-        auto &ui = f->ui();
         RunDriver driver(w);
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
         driver.typeKeywords(CurrentTest().Model.completionQuestion(1), 2);
@@ -206,11 +206,17 @@ private Q_SLOTS:
             QCOMPARE(delivery.count(), 0);
             return;
         }
-        QVERIFY(!ui.TMSFMXGridDomande->isEnabled()); // the strip waits for the answer too
+        QVERIFY(!f->control<QTableWidget>("TMSFMXGridDomande")
+                     ->isEnabled()); // the strip waits for the answer too
         if (timing > 0)
-            QTRY_VERIFY_WITH_TIMEOUT(ui.PanelConferma->isVisible() && !ui.ButtonAnnulla->isEnabled(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(f->control<QWidget>("PanelConferma")->isVisible() &&
+                                         !f->control<QWidget>("ButtonAnnulla")->isEnabled(),
+                                     10000);
         else
-            QTRY_VERIFY_WITH_TIMEOUT((server ? ui.PanelEsitoInvio : ui.PanelEsito)->isVisible(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (server ? f->control<QWidget>("PanelEsitoInvio") : f->control<QWidget>("PanelEsito"))
+                    ->isVisible(),
+                10000);
         const QByteArray savedAtTheEnd = fileBytes(Client().AnswersFilePath);
 
         f->dialogs.answerAtOnce();
@@ -224,14 +230,14 @@ private Q_SLOTS:
         // and the next question is left as it was.
         QCOMPARE(int(Client().CurrentQuestion), 1);
         QVERIFY(!CurrentTest().States[1].Closed);
-        QVERIFY(ui.PanelConferma->isVisible());
-        QVERIFY(!ui.TMSFMXGridDomande->isEnabled());
-        driver.press(ui.ButtonConferma);
+        QVERIFY(f->control<QWidget>("PanelConferma")->isVisible());
+        QVERIFY(!f->control<QWidget>("TMSFMXGridDomande")->isEnabled());
+        driver.press(f->control<QAbstractButton>("ButtonConferma"));
         QCOMPARE(f->dialogs.messages.last().text, TxtKeywordsNotInsertedTimeUp);
         QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
         QCOMPARE(int(Client().CurrentQuestion), 2);
         QVERIFY(!CurrentTest().States[2].Closed);
-        QVERIFY(!ui.PanelConferma->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
     }
 
     void theStripWaitsWhileAnAnswerIsAsked_data()
@@ -247,13 +253,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, waiting);
         TFormDom &w = runOnSimulatedTime(*makeTest({Completion, TrueFalse, TrueFalse}, 60), false);
-        auto &ui = f->ui();
         RunDriver driver(w);
         if (waiting == QLatin1String("expired")) {
             secondsPass(*time, 61);
         } else if (waiting == QLatin1String("panel")) {
             w.TimerRispondiTimer();
-            driver.press(ui.BitBtnRispondi);
+            driver.press(f->control<QAbstractButton>("BitBtnRispondi"));
         } else {
             if (waiting == QLatin1String("save"))
                 Client().AnswersFilePath = unwritablePath();
@@ -261,12 +266,13 @@ private Q_SLOTS:
             driver.close(waiting == QLatin1String("save") ? 1 : 0);
             QCOMPARE(f->dialogs.heldCount(), 1);
         }
-        QVERIFY(!ui.TMSFMXGridDomande->isEnabled());
-        clickCell(ui, 2);
+        QVERIFY(!f->control<QWidget>("TMSFMXGridDomande")->isEnabled());
+        clickCell(*f->window, 2);
         QCOMPARE(int(Client().CurrentQuestion), 1);
 
         if (waiting == QLatin1String("expired")) {
-            driver.press(ui.ButtonConferma); // the time-up warning is answered at once
+            driver.press(
+                f->control<QAbstractButton>("ButtonConferma")); // the time-up warning is answered at once
             QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
             QCOMPARE(int(Client().CurrentQuestion), 2);
             QVERIFY(!CurrentTest().States[2].Closed);
@@ -275,11 +281,11 @@ private Q_SLOTS:
         }
         // Back on the question, the strip is free again (a skip whose save failed stays closed).
         if (waiting == QLatin1String("panel"))
-            driver.press(ui.ButtonAnnulla);
+            driver.press(f->control<QAbstractButton>("ButtonAnnulla"));
         else
             f->dialogs.answerHeld(waiting == QLatin1String("save") ? Dialogs::Ok : Dialogs::Cancel);
-        QVERIFY(ui.TMSFMXGridDomande->isEnabled());
-        clickCell(ui, 2);
+        QVERIFY(f->control<QWidget>("TMSFMXGridDomande")->isEnabled());
+        clickCell(*f->window, 2);
         QCOMPARE(int(Client().CurrentQuestion), 2);
         QCOMPARE(CurrentTest().States[1].Closed, quint8(waiting == QLatin1String("save") ? 1 : 0));
     }
@@ -289,7 +295,6 @@ private Q_SLOTS:
     void aServerRunEndsWhenTheWholeTestTimeRunsOut()
     {
         TFormDom &w = runOnSimulatedTime(*makeTest({TrueFalse, TrueFalse, TrueFalse}, -4), true);
-        auto &ui = f->ui();
         RunDriver driver(w);
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
         bool savedAtDelivery = false;
@@ -299,7 +304,7 @@ private Q_SLOTS:
                               states[3].Closed;
         });
         QVERIFY(w.run().timesSaving());
-        driver.press(ui.RadioButtonF);
+        driver.press(f->control<QCheckBox>("RadioButtonF"));
         driver.close(0);
         secondsPass(*time, 1);
         QVERIFY(!QFile::exists(Client().TimesFilePath));
@@ -319,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(savedAtDelivery);
         QCOMPARE(CurrentTest().States[1].Outcome, quint8(1));
         QCOMPARE(CurrentTest().States[2].Outcome, quint8(0));
-        QVERIFY(ui.PanelEsitoInvio->isVisible());
+        QVERIFY(f->control<QWidget>("PanelEsitoInvio")->isVisible());
         QVERIFY(!w.run().clockRunning());
         QVERIFY(!w.run().timesSaving());
         secondsPass(*time, 60);
@@ -367,23 +372,23 @@ private Q_SLOTS:
     {
         QFETCH(bool, server);
         TFormDom &w = f->start();
-        auto &ui = f->ui();
         load(*makeTest({}, 0), server);
         QSignalSpy delivery(&w, &TFormDom::answersDeliveryRequested);
         w.StartRun(1, server);
         QCOMPARE(int(Client().CurrentQuestion), 0);
-        QVERIFY((server ? ui.PanelEsitoInvio : ui.PanelEsito)->isVisible());
+        QVERIFY((server ? f->control<QWidget>("PanelEsitoInvio") : f->control<QWidget>("PanelEsito"))
+                    ->isVisible());
         QCOMPARE(delivery.count(), server ? 1 : 0);
         QuestionStates states{};
         QCOMPARE(savedHeader(states).TestClosed, quint8(1));
 
         // Nothing reaches a question that is not there.
         w.TimerRispondiTimer();
-        QVERIFY(!ui.BitBtnRispondi->isEnabled());
+        QVERIFY(!f->control<QWidget>("BitBtnRispondi")->isEnabled());
         w.BitBtnRispondiClick();
-        QVERIFY(!ui.PanelConferma->isVisible());
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
         w.ButtonConfermaSaltaClick(0);
-        QVERIFY(!ui.BitBtnRispondi->isEnabled());
+        QVERIFY(!f->control<QWidget>("BitBtnRispondi")->isEnabled());
         QVERIFY(!w.SalvaScelte(0));
         QVERIFY(!w.SalvaScelte(1));
         w.resize(w.width() + 40, w.height() + 30);
@@ -395,17 +400,16 @@ private Q_SLOTS:
     void insertedKeywordsShowAgainOnReturn()
     {
         TFormDom &w = run(*makeTest({Completion, TrueFalse}, 0), false);
-        auto &ui = f->ui();
-        QTest::keyClicks(w.KeywordEdits[0], QStringLiteral("sun"));
-        QTest::keyClicks(w.KeywordEdits[1], QStringLiteral("moon"));
-        QTest::mouseClick(ui.BitBtnInserisci, Qt::LeftButton);
-        clickCell(ui, 2);
-        clickCell(ui, 1);
-        QCOMPARE(w.KeywordEdits[0]->text(), QStringLiteral("sun"));
-        QCOMPARE(w.KeywordEdits[1]->text(), QStringLiteral("moon"));
-        QCOMPARE(w.KeywordEdits[2]->text(), QString());
-        QTest::keyClicks(w.KeywordEdits[2], QStringLiteral("mars"));
-        QTest::mouseClick(ui.BitBtnInserisci, Qt::LeftButton);
+        QTest::keyClicks(KeywordEdit(w, 1), QStringLiteral("sun"));
+        QTest::keyClicks(KeywordEdit(w, 2), QStringLiteral("moon"));
+        QTest::mouseClick(f->control<QAbstractButton>("BitBtnInserisci"), Qt::LeftButton);
+        clickCell(*f->window, 2);
+        clickCell(*f->window, 1);
+        QCOMPARE(KeywordEdit(w, 1)->text(), QStringLiteral("sun"));
+        QCOMPARE(KeywordEdit(w, 2)->text(), QStringLiteral("moon"));
+        QCOMPARE(KeywordEdit(w, 3)->text(), QString());
+        QTest::keyClicks(KeywordEdit(w, 3), QStringLiteral("mars"));
+        QTest::mouseClick(f->control<QAbstractButton>("BitBtnInserisci"), Qt::LeftButton);
         const auto &stored = CurrentTest().Answers.KeywordAnswers[0];
         QCOMPARE(QStringList(stored.begin(), stored.begin() + 3),
                  (QStringList{QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("mars")}));
@@ -438,34 +442,34 @@ private Q_SLOTS:
         test->TrueFalseQuestions[0].Image = picture.replace("LOCALFILE", QFile::encodeName(local));
         load(*test, false);
         w.StartRun(1, false);
-        auto &ui = f->ui();
-        QCOMPARE(ui.PanelIMG->isVisible(), shown);
-        QCOMPARE(ui.ImageIMG->isVisible(), shown);
+        QCOMPARE(f->control<QWidget>("PanelIMG")->isVisible(), shown);
+        QCOMPARE(f->control<QWidget>("ImageIMG")->isVisible(), shown);
         if (shown)
-            QCOMPARE(ui.ImageIMG->pixmap().toImage().pixelColor(20, 15), QColor(Qt::red));
+            QCOMPARE(f->control<QLabel>("ImageIMG")->pixmap().toImage().pixelColor(20, 15), QColor(Qt::red));
     }
 
     void aQuestionOfUnknownTypeShowsAnEmptyPageToSkip()
     {
         TFormDom &w = run(*makeTest({TrueFalse, UnknownType, TrueFalse}, 0), false);
-        auto &ui = f->ui();
         RunDriver driver(w);
         driver.close(0);
         QCOMPARE(int(Client().CurrentQuestion), 2);
-        QWidget *page = ui.PageControlDomande->currentWidget();
+        QWidget *page = f->control<QStackedWidget>("PageControlDomande")->currentWidget();
         QCOMPARE(page->objectName(), QStringLiteral("TabSheetUnknown"));
         QCOMPARE(page->findChild<QLabel *>()->text(), QStringLiteral("2"));
-        QVERIFY(ui.StaticTextIstruz->text().isEmpty());
-        QVERIFY(!ui.PanelIMG->isVisible());
+        QVERIFY(f->control<QLabel>("StaticTextIstruz")->text().isEmpty());
+        QVERIFY(!f->control<QWidget>("PanelIMG")->isVisible());
 
         w.TimerRispondiTimer();
-        driver.press(ui.BitBtnRispondi);
-        QVERIFY(!ui.ButtonConferma->isEnabled()); // nothing to confirm: only Skip (or Cancel)
-        driver.press(ui.ButtonSalta);
+        driver.press(f->control<QAbstractButton>("BitBtnRispondi"));
+        QVERIFY(!f->control<QAbstractButton>("ButtonConferma")
+                     ->isEnabled()); // nothing to confirm: only Skip (or Cancel)
+        driver.press(f->control<QAbstractButton>("ButtonSalta"));
         QCOMPARE(int(Client().CurrentQuestion), 3);
         QCOMPARE(CurrentTest().States[2].Closed, quint8(1));
         QCOMPARE(CurrentTest().States[2].Outcome, quint8(0));
-        QCOMPARE(ui.PageControlDomande->currentWidget(), ui.TabSheetVF);
+        QCOMPARE(f->control<QStackedWidget>("PageControlDomande")->currentWidget(),
+                 f->control<QWidget>("TabSheetVF"));
     }
 };
 

@@ -49,8 +49,8 @@ void checkChoiceBoxes(TFormDom &w, int n, QList<QRect> &boxes)
 {
     QCoreApplication::sendPostedEvents();
     for (int i = 0; i < n; ++i) {
-        const QRect box = placeIn(&w, w.ChoicePanels[i]);
-        const QRect option = placeIn(&w, w.ChoiceRadios[i]);
+        const QRect box = placeIn(&w, ChoicePanel(w, i + 1));
+        const QRect option = placeIn(&w, ChoiceRadio(w, i + 1));
         const QString where = QStringLiteral("box %1 at %2, its option at %3, the box above at %4")
                                   .arg(QChar('A' + i), describe(box), describe(option),
                                        describe(boxes.value(boxes.size() - 1)));
@@ -75,7 +75,7 @@ class WindowPartsTest : public QObject
     {
         f->dialogs.answerInput(QStringLiteral("Rossi Mario"));
         w.ButtonProvaClick();
-        QVERIFY(f->ui().TabSheetEI);
+        QVERIFY(f->control<QWidget>("TabSheetEI"));
     }
 
     void showWelcome()
@@ -117,7 +117,6 @@ private Q_SLOTS:
     void hiddenPanelsHavePicturesOnceShown()
     {
         TFormDom &w = f->start();
-        auto &ui = f->ui();
         w.showInformationPanel();
         QVERIFY(!Control<QLabel>(w, "ImageBrand")->pixmap().isNull());
         QVERIFY(!Control<QAbstractButton>(w, "ButtonChiudiInfo")->icon().isNull());
@@ -134,9 +133,11 @@ private Q_SLOTS:
         for (QAbstractButton *b : welcomeButtons)
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
         startExample(w);
-        QVERIFY(!ui.BitBtnRispondi->icon().isNull());
+        QVERIFY(!f->control<QAbstractButton>("BitBtnRispondi")->icon().isNull());
         w.ShowConfermaSalta();
-        for (QAbstractButton *b : {ui.ButtonConferma, ui.ButtonSalta, ui.ButtonAnnulla})
+        for (QAbstractButton *b :
+             {f->control<QAbstractButton>("ButtonConferma"), f->control<QAbstractButton>("ButtonSalta"),
+              f->control<QAbstractButton>("ButtonAnnulla")})
             QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
     }
 
@@ -164,9 +165,8 @@ private Q_SLOTS:
         for (const bool confirming : {false, true}) {
             TFormDom &w = f->start();
             startExample(w);
-            auto &ui = f->ui();
             RunDriver driver(w);
-            const QPoint overC = middleOf(&w, w.ChoicePanels[2]);
+            const QPoint overC = middleOf(&w, ChoicePanel(w, 3));
             if (confirming) {
                 while (Client().CurrentQuestion < 9) {
                     driver.answerCorrectly();
@@ -174,9 +174,9 @@ private Q_SLOTS:
                 }
                 driver.answerCorrectly();
                 w.TimerRispondiTimer();
-                driver.press(ui.BitBtnRispondi);
+                driver.press(f->control<QAbstractButton>("BitBtnRispondi"));
                 restPointer(w, overC);
-                QTest::keyClick(ui.ButtonConferma, Qt::Key_Return);
+                QTest::keyClick(f->control<QAbstractButton>("ButtonConferma"), Qt::Key_Return);
             } else {
                 w.SelectQuestion(10);
                 restPointer(w, overC);
@@ -186,16 +186,16 @@ private Q_SLOTS:
             // than question 9's.
             QCoreApplication::sendPostedEvents();
             if (confirming)
-                QTRY_COMPARE(ui.PanelRispEI->size(), answersRoom);
-            answersRoom = ui.PanelRispEI->size();
-            QScrollArea *question = ui.PanelDomEI;
+                QTRY_COMPARE(f->control<QWidget>("PanelRispEI")->size(), answersRoom);
+            answersRoom = f->control<QWidget>("PanelRispEI")->size();
+            QScrollArea *question = f->control<QScrollArea>("PanelDomEI");
             const int restingHeight = question->height();
             QVERIFY(question->verticalScrollBar()->isVisible());
             movePointer(w, overC + QPoint(5, 0));
             movePointer(w, middleOf(&w, question));
             QTRY_VERIFY(question->height() > restingHeight && !question->verticalScrollBar()->isVisible());
-            QVERIFY(ui.HTMLTextDomEI->height() >=
-                    ui.HTMLTextDomEI->heightForWidth(ui.HTMLTextDomEI->width()));
+            const QWidget *text = f->control<QWidget>("HTMLTextDomEI");
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
             checkChoiceBoxes(w, 4, layouts[confirming]);
             if (QTest::currentTestFailed())
                 return;

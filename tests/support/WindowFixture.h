@@ -4,7 +4,6 @@
 
 #include "app/ClientWindow.h"
 #include "screen/TFormDom.h"
-#include "screen/TFormDomControls.h"
 #include "shell/ClientState.h"
 #include "support/Control.h"
 #include "support/LateDialogs.h"
@@ -40,7 +39,8 @@ public:
         return *window;
     }
 
-    Ui::TFormDom &ui() { return window->controls(); }
+    // A control of the window by its object name.
+    template <typename T> T *control(const char *name) const { return Control<T>(*window, name); }
     QString dataFile(const QString &name) const { return Client().DataFolder + name; }
 
     LateDialogs dialogs;

@@ -4,7 +4,6 @@
 #include "run/SimRunTimers.h"
 #include "screen/AccessScreen.h"
 #include "screen/TFormDom.h"
-#include "screen/TFormDomControls.h"
 #include "screen/WelcomeScreen.h"
 #include "shell/ClientState.h"
 #include "shell/ScriptedDialogs.h"
@@ -146,7 +145,7 @@ std::vector<ScreenState> ScreenStates()
              exampleAt(w, d, SingleChoice);
              // Confirms every question as it stands; a completion without keywords is skipped.
              for (int i = CurrentTest().Model.Counts.QuestionCount;
-                  i > 0 && !w.controls().PanelEsito->isVisible(); --i)
+                  i > 0 && !w.findChild<QWidget *>(QStringLiteral("PanelEsito"))->isVisible(); --i)
                  w.ButtonConfermaSaltaClick(
                      CurrentTest().Model.slot(Client().CurrentQuestion).Type == Completion ? 1 : 0);
          }},

@@ -1,6 +1,6 @@
-#include "screen/TFormDom.h"
+#include "screen/TestScreen.h"
 
-#include "screen/TFormDomControls.h"
+#include "ui_TestScreen.h"
 
 #include "markup/DisplayText.h"
 #include "markup/Formulas.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-QWidget *pageOf(Ui::TFormDom &ui, int type)
+QWidget *pageOf(Ui::TestScreen &ui, int type)
 {
     switch (type) {
     case SingleChoice:
@@ -95,7 +95,7 @@ void appendFormulaTexts(const TestModel &m, const QuestionSlot &slot, QStringLis
 // shown (which numbers the formula pictures).
 using ShownTexts = QVarLengthArray<std::pair<HtmlText *, const QString *>, 1 + MaxChoices>;
 
-ShownTexts shownTexts(Ui::TFormDom &ui, const std::array<HtmlText *, MaxChoices> &choiceControls,
+ShownTexts shownTexts(Ui::TestScreen &ui, const std::array<HtmlText *, MaxChoices> &choiceControls,
                       const TestModel &m, const QuestionSlot &slot)
 {
     const int q = slot.FamilyIndex;
@@ -120,7 +120,7 @@ ShownTexts shownTexts(Ui::TFormDom &ui, const std::array<HtmlText *, MaxChoices>
 
 } // namespace
 
-void TFormDom::prepareFormulaPictures(int fromSlot)
+void TestScreen::prepareFormulaPictures(int fromSlot)
 {
     const TestModel &m = CurrentTest().Model;
     const int n = m.Counts.QuestionCount;
@@ -131,7 +131,7 @@ void TFormDom::prepareFormulaPictures(int fromSlot)
     m_prepared.start(texts);
 }
 
-void TFormDom::layOutNextQuestionAhead()
+void TestScreen::layOutNextQuestionAhead()
 {
     const TestModel &m = CurrentTest().Model;
     const int n = m.Counts.QuestionCount;
@@ -149,12 +149,12 @@ void TFormDom::layOutNextQuestionAhead()
 }
 
 // A text of the question as the rich-text controls show it; its formulas join the question's pictures.
-QString TFormDom::prepare(const QString &text)
+QString TestScreen::prepare(const QString &text)
 {
     return MarkupToRichText(PrepareDisplayText(text, m_formulas));
 }
 
-void TFormDom::CaricaDomanda()
+void TestScreen::CaricaDomanda()
 {
     ClientState &c = Client();
     TestState &s = CurrentTest();
@@ -176,7 +176,7 @@ void TFormDom::CaricaDomanda()
         m_aheadTimer.start();
 }
 
-void TFormDom::showQuestion(const QuestionSlot &slot)
+void TestScreen::showQuestion(const QuestionSlot &slot)
 {
     TestState &s = CurrentTest();
     ui->PageControlDomande->setCurrentWidget(pageOf(*ui, slot.Type));
@@ -199,7 +199,7 @@ void TFormDom::showQuestion(const QuestionSlot &slot)
 }
 
 // A question of a type this client does not know: an empty page with its number, to be skipped.
-void TFormDom::showUnknownType()
+void TestScreen::showUnknownType()
 {
     m_unknownTypeNumber->setText(QString::number(Client().CurrentQuestion));
     ui->PageControlDomande->setCurrentWidget(m_unknownTypePage);

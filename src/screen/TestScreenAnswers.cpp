@@ -1,6 +1,6 @@
-#include "screen/TFormDom.h"
+#include "screen/TestScreen.h"
 
-#include "screen/TFormDomControls.h"
+#include "ui_TestScreen.h"
 
 #include "markup/DisplayText.h"
 #include "markup/Markup.h"
@@ -49,7 +49,7 @@ QStringList gapWords(const std::array<QString, MaxKeywords> &words, int n)
 
 } // namespace
 
-void TFormDom::CaricaScelte()
+void TestScreen::CaricaScelte()
 {
     const TestState &s = CurrentTest();
     const QuestionSlot slot = s.Model.slot(Client().CurrentQuestion);
@@ -74,7 +74,7 @@ void TFormDom::CaricaScelte()
     }
 }
 
-void TFormDom::loadChoices(int q, bool single)
+void TestScreen::loadChoices(int q, bool single)
 {
     const int n = CurrentTest().Model.choiceQuestion(q).ChoiceCount;
     const auto &marks = CurrentTest().Answers.ChoiceMarks[q - 1];
@@ -103,7 +103,7 @@ void TFormDom::loadChoices(int q, bool single)
     layOutChoices(n);
 }
 
-void TFormDom::layOutChoices(int n)
+void TestScreen::layOutChoices(int n)
 {
     if (n <= 0)
         return;
@@ -129,7 +129,7 @@ void TFormDom::layOutChoices(int n)
     }
 }
 
-void TFormDom::loadTrueFalse(int q)
+void TestScreen::loadTrueFalse(int q)
 {
     const int v = CurrentTest().Answers.TrueFalseAnswers[q - 1] == 1 ? 1 : 0;
     ui->RadioButtonV->setChecked(v == 1);
@@ -139,7 +139,7 @@ void TFormDom::loadTrueFalse(int q)
     SetStyleName(ui->PanelPropVF, FrameStyles[v + 1]);
 }
 
-void TFormDom::loadSequence(int q, bool matching)
+void TestScreen::loadSequence(int q, bool matching)
 {
     const SequenceQuestion &r = CurrentTest().Model.sequenceQuestion(q);
     const auto &rows = CurrentTest().Answers.SequenceAnswers[q - 1];
@@ -157,16 +157,16 @@ void TFormDom::loadSequence(int q, bool matching)
             BreaksToSlashes(PrepareDisplayText(r.Pairs[p - 1].RightText, m_formulas)));
         pairNumbers << p;
     }
-    auto *grid = static_cast<OrderingGrid *>(ui->TMSFMXGridAO);
+    OrderingGrid *grid = ui->TMSFMXGridAO;
     grid->setRows(rightTexts, pairNumbers);
     layOutSequence(n, matching);
 }
 
-void TFormDom::layOutSequence(int n, bool matching)
+void TestScreen::layOutSequence(int n, bool matching)
 {
     if (n <= 0)
         return;
-    auto *grid = static_cast<OrderingGrid *>(ui->TMSFMXGridAO);
+    OrderingGrid *grid = ui->TMSFMXGridAO;
     grid->raise();
     ui->PanelAbb->setFixedWidth(matching ? (ui->PanelDomOrd->width() - ui->PanelNumeriOrd->width()) / 2 : 0);
     const int rowHeight = ui->PanelAbb->height() / n;
@@ -182,7 +182,7 @@ void TFormDom::layOutSequence(int n, bool matching)
     grid->fitRowsToHeight();
 }
 
-void TFormDom::loadCompletion(int q)
+void TestScreen::loadCompletion(int q)
 {
     const int n = CurrentTest().Model.completionQuestion(q).KeywordCount;
     const auto &words = CurrentTest().Answers.KeywordAnswers[q - 1];
@@ -195,13 +195,13 @@ void TFormDom::loadCompletion(int q)
 
 // The passage is cut to what may be shown before its gaps are filled: filling copies the text once for
 // each keyword, and a passage may be millions of characters long.
-void TFormDom::showKeywordsInPassage(int q, const QStringList &words)
+void TestScreen::showKeywordsInPassage(int q, const QStringList &words)
 {
     const QString passage = PrepareMarkupText(CurrentTest().Model.completionQuestion(q).CompletionText);
     ui->HTMLTextTestoCOM->setHtml(MarkupToRichText(FillKeywordGaps(passage, words, true)));
 }
 
-void TFormDom::layOutKeywords(int n)
+void TestScreen::layOutKeywords(int n)
 {
     ui->BitBtnInserisci->move(ui->BitBtnInserisci->x(),
                               ui->PanelParole->height() - ui->BitBtnInserisci->height() - 10);
@@ -213,7 +213,7 @@ void TFormDom::layOutKeywords(int n)
     }
 }
 
-void TFormDom::ColoraVoce(QWidget *sender)
+void TestScreen::ColoraVoce(QWidget *sender)
 {
     if (!questionOnScreen())
         return;
@@ -242,7 +242,7 @@ void TFormDom::ColoraVoce(QWidget *sender)
     }
 }
 
-void TFormDom::BitBtnInserisciClick()
+void TestScreen::BitBtnInserisciClick()
 {
     if (!questionOnScreen())
         return;
@@ -257,7 +257,7 @@ void TFormDom::BitBtnInserisciClick()
     showKeywordsInPassage(q, gapWords(words, n));
 }
 
-bool TFormDom::SalvaScelte(int slotNumber)
+bool TestScreen::SalvaScelte(int slotNumber)
 {
     // The controls hold the answer of the question on screen only.
     if (!questionOnScreen() || slotNumber != Client().CurrentQuestion)
@@ -279,7 +279,7 @@ bool TFormDom::SalvaScelte(int slotNumber)
         return false;
     case Ordering:
     case Matching: {
-        const QList<int> order = static_cast<OrderingGrid *>(ui->TMSFMXGridAO)->pairOrder();
+        const QList<int> order = ui->TMSFMXGridAO->pairOrder();
         for (int r = 0; r < order.size() && r < MaxItems; ++r)
             s.Answers.SequenceAnswers[q - 1][r] = quint8(order[r]);
         return false;
@@ -292,10 +292,4 @@ bool TFormDom::SalvaScelte(int slotNumber)
     default:
         return false;
     }
-}
-
-void TFormDom::BitBtnRispondiClick()
-{
-    if (m_run->answerPressed())
-        ShowConfermaSalta();
 }

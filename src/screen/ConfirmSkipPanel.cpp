@@ -1,0 +1,48 @@
+#include "screen/ConfirmSkipPanel.h"
+
+#include "ui_ConfirmSkipPanel.h"
+
+#include "screen/Captions.h"
+#include "shell/Texts.h"
+#include "widgets/Fades.h"
+#include "widgets/SvgIcon.h"
+
+ConfirmSkipPanel::ConfirmSkipPanel(QWidget *window)
+    : QFrame(window), ui(std::make_unique<Ui::ConfirmSkipPanel>())
+{
+    ui->setupUi(this);
+    move(10, 10); // where it stands over the window, as designed
+    SetSvgIcons(this);
+    for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
+        connect(b, &QAbstractButton::clicked, this,
+                [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
+    retranslate();
+}
+
+ConfirmSkipPanel::~ConfirmSkipPanel() = default;
+
+void ConfirmSkipPanel::retranslate()
+{
+    ShowCaptions(this);
+}
+
+void ConfirmSkipPanel::ShowConfermaSalta(bool expired, bool known)
+{
+    ui->ButtonAnnulla->setEnabled(!expired);
+    ui->ButtonConferma->setEnabled(known);
+    ui->LabelTitConferma->setText(ConfirmText(expired));
+    setEnabled(true);
+    raise();
+    FadeIn(this);
+    (known ? ui->ButtonConferma : ui->ButtonSalta)->setFocus();
+}
+
+void ConfirmSkipPanel::HideConfermaSalta()
+{
+    hide();
+}
+
+void ConfirmSkipPanel::ButtonConfermaSaltaClick(int tag)
+{
+    Q_EMIT answered(tag);
+}

@@ -1,0 +1,82 @@
+#include "screen/SendingPanel.h"
+
+#include "ui_SendingPanel.h"
+
+#include "screen/Captions.h"
+#include "screen/ScreenLooks.h"
+#include "shell/ClientState.h"
+#include "shell/Placeholders.h"
+#include "shell/Texts.h"
+#include "widgets/SvgIcon.h"
+
+namespace {
+const QColor SendingGrey(0x97, 0x97, 0x97); // the grey nearest plain grey that reads on the panel
+const QColor SentWhite(0xFF, 0xFF, 0xFF);
+const QColor NotSentYellow(0xFF, 0xFF, 0x00);
+} // namespace
+
+SendingPanel::SendingPanel(QWidget *window) : QFrame(window), ui(std::make_unique<Ui::SendingPanel>())
+{
+    ui->setupUi(this);
+    move(10, 10); // where it stands over the window, as designed
+    SetSvgIcons(this);
+    ui->ProgressBarRiinvio->setRange(0, 2);
+    ui->ProgressBarRiinvio->hide();
+    ui->AniIndicatorServer->setEnabled(false);
+    ui->AniIndicatorServer->hide();
+    connect(ui->ButtonChiudi, &QPushButton::clicked, this, &SendingPanel::closeRequested);
+    connect(ui->ButtonInvia, &QAbstractButton::clicked, this, &SendingPanel::ButtonInviaClick);
+    retranslate();
+}
+
+SendingPanel::~SendingPanel() = default;
+
+void SendingPanel::retranslate()
+{
+    ShowCaptions(this);
+}
+
+void SendingPanel::ShowControlliEsito()
+{
+    show();
+    raise();
+    ui->ButtonInvia->hide();
+    ui->ButtonChiudi->hide();
+    SetTextColour(ui->LabelEsitoInvio, SendingGrey);
+    ui->LabelEsitoInvio->setText(TxtSending);
+    ui->AniIndicatorServer->show();
+    ui->AniIndicatorServer->setEnabled(true);
+}
+
+void SendingPanel::ButtonInviaClick()
+{
+    ShowControlliEsito();
+    ui->ProgressBarRiinvio->setValue(ui->ProgressBarRiinvio->minimum());
+    ui->ProgressBarRiinvio->show();
+    Q_EMIT resendRequested();
+}
+
+void SendingPanel::ShowConnectAttempt(int attempt)
+{
+    ui->ProgressBarRiinvio->setValue(attempt);
+}
+
+// Either the server has the answers, or the student is told the code that lets the teacher collect
+// them, and may try again. A delivery the server took shows the fingerprint of what was sent, for the
+// teacher to compare.
+void SendingPanel::ShowDeliveryOutcome(bool sent, const QString &fingerprint)
+{
+    SetTextColour(ui->LabelEsitoInvio, sent ? SentWhite : NotSentYellow);
+    ui->ButtonChiudi->show();
+    ui->ButtonInvia->setVisible(!sent);
+    QString outcome = sent ? TxtAnswersSent : FillPlaceholders(TxtAnswersSavedLocally, {Client().TestCode});
+    if (sent && !fingerprint.isEmpty()) // its two groups kept together on one line
+        outcome += QLatin1Char('\n') +
+                   FillPlaceholders(TxtAnswersFingerprint,
+                                    {QString(fingerprint).replace(QLatin1Char(' '), QChar::Nbsp)});
+    ui->LabelEsitoInvio->setText(outcome);
+    ui->AniIndicatorServer->hide();
+    ui->AniIndicatorServer->setEnabled(false);
+    ui->ProgressBarRiinvio->hide();
+    (sent ? ui->ButtonChiudi : ui->ButtonInvia)->setFocus();
+}

@@ -1,0 +1,330 @@
+#include "screen/TestScreen.h"
+
+#include "ui_TestScreen.h"
+
+#include "quiz/RunRules.h"
+#include "quiz/TestState.h"
+#include "run/TestRun.h"
+#include "screen/Captions.h"
+#include "screen/ScreenLooks.h"
+#include "shell/ClientState.h"
+#include "shell/ControlTexts.h"
+#include "shell/Texts.h"
+#include "widgets/Fades.h"
+#include "widgets/HoverZoom.h"
+#include "widgets/QuestionStrip.h"
+#include "widgets/SvgIcon.h"
+
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+const QColor LastMinuteColour(0xFF, 0xA5, 0x00); // orange
+} // namespace
+
+TestScreen::TestScreen(QWidget *window) : QWidget(window), ui(std::make_unique<Ui::TestScreen>())
+{
+    ui->setupUi(this);
+    ui->PanelIMG->show(); // the picture panel stands over the navigation bar; the run places it
+    SetSvgIcons(this);
+    // Read when first shown: decoding every picture is left out of making the screen.
+    SetPictureWhenShown(ui->ImageConn, PictureFile(QStringLiteral("DISCONN")));
+    SetPictureWhenShown(ui->ImageTextIstruz, PictureFile(QStringLiteral("Instruction")));
+    makeUnknownTypePage();
+    fillControlTables();
+    m_aheadTimer.setSingleShot(true);
+    m_aheadTimer.setInterval(100); // time for the question shown to be painted first
+    m_zoom = new HoverZoom(this);
+    m_zoom->setPicture(ui->PanelIMG, ui->ImageIMG, ui->PanelNav);
+    m_zoom->setInstructionIcon(ui->ImageTextIstruz, ui->PanelTextIstruz);
+    for (QWidget *box : {static_cast<QWidget *>(ui->PanelDomEI), static_cast<QWidget *>(ui->PanelPropVF),
+                         static_cast<QWidget *>(ui->PanelDomCOM), static_cast<QWidget *>(ui->PanelTestoCOM)})
+        m_zoom->addTextBox(box);
+    for (QScrollArea *box : ChoicePanels)
+        m_zoom->addTextBox(box);
+    m_strip = new QuestionStrip(ui->TMSFMXGridDomande, this);
+    // Formula pictures are the only pictures the question's texts can show.
+    for (HtmlText *text : ui->PageControlDomande->findChildren<HtmlText *>())
+        text->setPictures(m_formulas.byName());
+    ui->TMSFMXGridAO->setPictures(m_formulas.byName());
+    connectControls();
+    retranslate();
+}
+
+TestScreen::~TestScreen() = default;
+
+void TestScreen::fillControlTables()
+{
+    ChoiceTextControls = {ui->HTMLTextRispEI_A, ui->HTMLTextRispEI_B, ui->HTMLTextRispEI_C,
+                          ui->HTMLTextRispEI_D, ui->HTMLTextRispEI_E};
+    ChoicePanels = {ui->PanelRispIE_A, ui->PanelRispIE_B, ui->PanelRispIE_C, ui->PanelRispIE_D,
+                    ui->PanelRispIE_E};
+    ChoiceSwitches = {ui->SwitchRispA, ui->SwitchRispB, ui->SwitchRispC, ui->SwitchRispD, ui->SwitchRispE};
+    ChoiceSwitchLabels = {ui->LabelRispA, ui->LabelRispB, ui->LabelRispC, ui->LabelRispD, ui->LabelRispE};
+    ChoiceRadios = {ui->RadioButtonRispA, ui->RadioButtonRispB, ui->RadioButtonRispC, ui->RadioButtonRispD,
+                    ui->RadioButtonRispE};
+    SequenceLeftControls = {ui->HTMLTextItemOrdA_01, ui->HTMLTextItemOrdA_02, ui->HTMLTextItemOrdA_03,
+                            ui->HTMLTextItemOrdA_04, ui->HTMLTextItemOrdA_05, ui->HTMLTextItemOrdA_06,
+                            ui->HTMLTextItemOrdA_07, ui->HTMLTextItemOrdA_08, ui->HTMLTextItemOrdA_09,
+                            ui->HTMLTextItemOrdA_10};
+    SequenceNumberLabels = {ui->StaticTextOrd_01, ui->StaticTextOrd_02, ui->StaticTextOrd_03,
+                            ui->StaticTextOrd_04, ui->StaticTextOrd_05, ui->StaticTextOrd_06,
+                            ui->StaticTextOrd_07, ui->StaticTextOrd_08, ui->StaticTextOrd_09,
+                            ui->StaticTextOrd_10};
+    KeywordLabels = {ui->LabelParolaChiave1, ui->LabelParolaChiave2, ui->LabelParolaChiave3,
+                     ui->LabelParolaChiave4, ui->LabelParolaChiave5};
+    KeywordEdits = {ui->EditParolaCOM1, ui->EditParolaCOM2, ui->EditParolaCOM3, ui->EditParolaCOM4,
+                    ui->EditParolaCOM5};
+}
+
+void TestScreen::connectControls()
+{
+    connect(&m_aheadTimer, &QTimer::timeout, this, &TestScreen::layOutNextQuestionAhead);
+    connect(&m_prepared, &PreparedPictures::finished, this, &TestScreen::layOutNextQuestionAhead);
+    connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TestScreen::BitBtnRispondiClick);
+    connect(ui->ButtonMobileChiudi, &QAbstractButton::clicked, this, &TestScreen::closeRequested);
+    connect(m_strip, &QuestionStrip::slotChosen, this, &TestScreen::SelectQuestion);
+    for (QWidget *panel : {ui->PanelRispEI, ui->PanelEscl, ui->PanelAbb, ui->PanelParole})
+        panel->installEventFilter(this);
+    std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());
+    options.insert(options.end(), ChoiceSwitches.begin(), ChoiceSwitches.end());
+    options.insert(options.end(), {ui->RadioButtonV, ui->RadioButtonF});
+    for (QCheckBox *box : options)
+        connect(box, &QAbstractButton::clicked, this, [this, box] { ColoraVoce(box); });
+    connect(ui->BitBtnInserisci, &QAbstractButton::clicked, this, &TestScreen::BitBtnInserisciClick);
+    // Enter in a keyword field moves on to the next one, then to Insert.
+    for (QLineEdit *edit : KeywordEdits)
+        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    // A clear button's icon loads every image format plugin: only once the keywords are seen.
+    WhenFirstShown(ui->PanelParole, [this] {
+        for (QLineEdit *edit : KeywordEdits)
+            edit->setClearButtonEnabled(true);
+    });
+}
+
+void TestScreen::makeUnknownTypePage()
+{
+    m_unknownTypePage = new QWidget;
+    m_unknownTypePage->setObjectName(QStringLiteral("TabSheetUnknown"));
+    m_unknownTypeNumber = new QLabel(m_unknownTypePage);
+    m_unknownTypeNumber->setObjectName(QStringLiteral("LabelNumeroDomanda"));
+    m_unknownTypeNumber->setAlignment(Qt::AlignCenter);
+    QFont big = m_unknownTypeNumber->font();
+    big.setPointSize(big.pointSize() * 4);
+    big.setBold(true);
+    m_unknownTypeNumber->setFont(big);
+    auto *layout = new QVBoxLayout(m_unknownTypePage);
+    layout->addWidget(m_unknownTypeNumber);
+    ui->PageControlDomande->addWidget(m_unknownTypePage);
+}
+
+void TestScreen::retranslate()
+{
+    ShowCaptions(this);
+    for (int k = 1; k <= MaxKeywords; ++k) {
+        SetCaption(KeywordLabels[k - 1], KeywordCaption(k));
+        KeywordEdits[k - 1]->setAccessibleName(KeywordCaption(k));
+    }
+}
+
+std::vector<QWidget *> TestScreen::focusOrder() const
+{
+    return {ui->LayoutTestInfo, ui->PageControlDomande, ui->PanelTextIstruz, ui->PanelNav,
+            ui->TMSFMXGridDomande};
+}
+
+bool TestScreen::questionOnScreen() const
+{
+    return m_run && m_run->questionOpen();
+}
+
+void TestScreen::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayoutQuestion();
+}
+
+// The answer controls follow the size of their panels, which the screen's layout changes.
+void TestScreen::relayoutQuestion()
+{
+    if (!m_runStarted || !questionOnScreen())
+        return;
+    const TestModel &m = CurrentTest().Model;
+    const QuestionSlot slot = m.slot(Client().CurrentQuestion);
+    if (slot.Type == SingleChoice || slot.Type == MultipleChoice)
+        layOutChoices(m.choiceQuestion(slot.FamilyIndex).ChoiceCount);
+    else if (slot.Type == Ordering || slot.Type == Matching)
+        layOutSequence(m.sequenceQuestion(slot.FamilyIndex).ItemCount, slot.Type == Matching);
+    else if (slot.Type == Completion)
+        layOutKeywords(m.completionQuestion(slot.FamilyIndex).KeywordCount);
+    placePicturePanel();
+}
+
+bool TestScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && !m_relayingOut) {
+        m_relayingOut = true; // laying out moves children, never the panel itself; guard all the same
+        relayoutQuestion();
+        m_relayingOut = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TestScreen::placePicturePanel()
+{
+    const int side = ui->PanelNav->height();
+    ui->PanelIMG->setGeometry(width() - side, ui->PanelNav->y(), side, side);
+    ui->PanelIMG->raise();
+}
+
+void TestScreen::Inizializza(int startSlot)
+{
+    ClientState &c = Client();
+    TestState &s = CurrentTest();
+    const TestModel &m = s.Model;
+    ui->TMSFMXGridDomande->setVisible(m.Header.FreeNavigation);
+    for (QWidget *w : {static_cast<QWidget *>(ui->LabelFissoTempo), static_cast<QWidget *>(ui->LabelTempo),
+                       static_cast<QWidget *>(ui->TMSFMXLEDBarTempo)})
+        w->setVisible(m.Effective.TimeLimited);
+    ui->LabelFissoTempo->setText(TimeLeftText(m.Effective.WholeTestTiming));
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
+          static_cast<QWidget *>(ui->LayoutTestInfo), static_cast<QWidget *>(ui->PanelTextIstruz)})
+        w->show();
+    ui->ImageTextIstruz->hide();
+    m_runStarted = true;
+    placePicturePanel();
+
+    QString student = c.StudentName;
+    student.remove(m.Header.AlternativeTimingMarker, Qt::CaseSensitive);
+    ui->LabelNomeStu->setText(student + QStringLiteral(" (") + c.ClientId + QLatin1Char(')'));
+    ui->LabelNomeDoc->setText(TxtTeacherPrefix + m.Header.TestTeacherName);
+    ui->LabelClasse->setText(TxtClassPrefix + m.Header.TestClassName);
+    ui->LabelMateria->setText(TxtTestOf + m.Header.TestSubject);
+
+    const int n = m.Counts.QuestionCount;
+    m_strip->reset(n);
+    for (int i = 1; i <= n; ++i)
+        if (s.States[i].Closed)
+            m_strip->setLook(i, ClosedLook(s.States[i].Outcome));
+    ui->PanelIMG->setEnabled(true);
+    ui->BitBtnRispondi->setEnabled(false); // until a question shows
+    // The preparation starts before the first question shows, and goes on while the student reads it.
+    if (const int first = StartSlot(s.States, n, startSlot))
+        prepareFormulaPictures(first);
+}
+
+void TestScreen::SelectQuestion(int slot)
+{
+    const ClientState &c = Client();
+    const QuestionStates &states = CurrentTest().States;
+    if (!c.GridSelecting && c.CurrentQuestion > 0)
+        SalvaScelte(c.CurrentQuestion);
+    if (c.CurrentQuestion > 0 && !states[c.CurrentQuestion].Closed)
+        m_strip->setLook(c.CurrentQuestion, QuestionStrip::Look::Open);
+    m_strip->setLook(slot, QuestionStrip::Look::Current);
+    Q_EMIT questionChosen(slot);
+}
+
+// The run's next question is chosen in the strip by the program, which shows it.
+void TestScreen::showNextQuestion(int slot)
+{
+    ClientState &c = Client();
+    c.GridSelecting = 1;
+    m_strip->selectByProgram(slot);
+    c.GridSelecting = 0;
+}
+
+void TestScreen::showClosedQuestion(int slot, int outcome)
+{
+    m_strip->setLook(slot, ClosedLook(quint8(outcome)));
+}
+
+void TestScreen::showStripFor(bool freeNavigation)
+{
+    ui->TMSFMXGridDomande->setVisible(freeNavigation);
+    ui->TMSFMXGridDomande->setEnabled(freeNavigation);
+}
+
+void TestScreen::updateStripAccess(bool free)
+{
+    ui->TMSFMXGridDomande->setEnabled(free);
+    m_strip->setFreeNavigation(free);
+}
+
+void TestScreen::startLastMinuteLook()
+{
+    ui->LabelFissoTempo->clear();
+    ui->LabelFissoTempo->hide(); // the clock takes its place
+    QFont big = ui->LabelTempo->font();
+    big.setPointSizeF(big.pointSizeF() + 10);
+    ui->LabelTempo->setFont(big);
+    auto *blink = new QVariantAnimation(ui->LabelTempo);
+    blink->setDuration(2 * FadeMs);
+    blink->setKeyValueAt(0.0, QColor(Qt::white));
+    blink->setKeyValueAt(0.5, LastMinuteColour);
+    blink->setKeyValueAt(1.0, QColor(Qt::white));
+    blink->setLoopCount(-1);
+    connect(blink, &QVariantAnimation::valueChanged, ui->LabelTempo,
+            [this](const QVariant &colour) { SetTextColour(ui->LabelTempo, colour.value<QColor>()); });
+    blink->start();
+}
+
+void TestScreen::showTimeLeft()
+{
+    const ClientState &c = Client();
+    const TestState &s = CurrentTest();
+    const bool whole = s.Model.Effective.WholeTestTiming;
+    const QuestionState &entry = s.States[TimedEntry(s.Model.Effective, c.CurrentQuestion)];
+    ui->LabelTempo->setText(TimeLeftClock(entry, whole));
+    ui->TMSFMXLEDBarTempo->setValue(TimeBarValue(entry, ui->TMSFMXLEDBarTempo->maximum()));
+}
+
+void TestScreen::TimerRispondiTimer(bool panelShown)
+{
+    // Not under the confirm/skip panel (a question's time may run out first) nor without a question.
+    ui->BitBtnRispondi->setEnabled(questionOnScreen() && !panelShown);
+}
+
+void TestScreen::setUnderlay(double opacity, bool enabled)
+{
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
+          static_cast<QWidget *>(ui->PageControlDomande)}) {
+        if (opacity < 1.0)
+            FadeTo(w, opacity);
+        else
+            ClearFade(w);
+    }
+    ui->BitBtnRispondi->setEnabled(enabled);
+    ui->PageControlDomande->setEnabled(enabled);
+    ui->PanelIMG->setEnabled(opacity >= 1.0);
+}
+
+void TestScreen::dimUnderWarning()
+{
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->BitBtnRispondi),
+          static_cast<QWidget *>(ui->PageControlDomande)})
+        FadeTo(w, 0.5);
+}
+
+void TestScreen::hideForResult()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->PageControlDomande),
+                       static_cast<QWidget *>(ui->PanelTextIstruz), static_cast<QWidget *>(ui->PanelNav),
+                       static_cast<QWidget *>(ui->TMSFMXGridDomande), static_cast<QWidget *>(ui->PanelIMG)})
+        w->hide();
+    ui->PanelIMG->setEnabled(false);
+}
+
+void TestScreen::showConnected(bool connected)
+{
+    SetPictureWhenShown(ui->ImageConn,
+                        PictureFile(connected ? QStringLiteral("CONN") : QStringLiteral("DISCONN")));
+}
+
+void TestScreen::BitBtnRispondiClick()
+{
+    Q_EMIT answerPressed();
+}
