@@ -11,14 +11,14 @@
 #include "screen/LastMinuteWarning.h"
 #include "screen/ResultPanel.h"
 #include "screen/ScreenLooks.h"
+#include "screen/SendingPanel.h"
+#include "screen/TestScreen.h"
 #include "screen/WelcomeScreen.h"
+#include "widgets/ClickActions.h"
 #include "widgets/HoverZoom.h"
 #include "widgets/HtmlText.h"
 #include "widgets/OrderingGrid.h"
 #include "widgets/QuestionStrip.h"
-#include "screen/SendingPanel.h"
-#include "screen/TestScreen.h"
-#include "widgets/ClickActions.h"
 #include "widgets/SvgIcon.h"
 
 #include <QLabel>

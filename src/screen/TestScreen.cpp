@@ -9,6 +9,7 @@
 #include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
 #include "shell/ControlTexts.h"
+#include "shell/Placeholders.h"
 #include "shell/Texts.h"
 #include "widgets/Fades.h"
 #include "widgets/HoverZoom.h"
@@ -43,6 +44,9 @@ TestScreen::TestScreen(QWidget *window) : QWidget(window), ui(std::make_unique<U
     for (QScrollArea *box : ChoicePanels)
         m_zoom->addTextBox(box);
     m_strip = new QuestionStrip(ui->TMSFMXGridDomande, this);
+    // An option's text is read with its letter: its box is no stop of its own for the keyboard.
+    for (QScrollArea *box : ChoicePanels)
+        box->setFocusPolicy(Qt::NoFocus);
     // Formula pictures are the only pictures the question's texts can show.
     for (HtmlText *text : ui->PageControlDomande->findChildren<HtmlText *>())
         text->setPictures(m_formulas.byName());
@@ -125,6 +129,33 @@ void TestScreen::retranslate()
         SetCaption(KeywordLabels[k - 1], KeywordCaption(k));
         KeywordEdits[k - 1]->setAccessibleName(KeywordCaption(k));
     }
+    const auto argument = [](const QString &text, int count) {
+        QStringList numbered;
+        for (int i = 1; i <= count; ++i)
+            numbered << QLatin1Char('%') + QString::number(i);
+        return FillPlaceholders(text, numbered);
+    };
+    m_strip->setTexts(
+        {argument(TxtStripCell, 2), TxtStripOpen, TxtStripCurrent, TxtStripSkipped, TxtStripConfirmed});
+    ui->TMSFMXGridDomande->setAccessibleName(TxtStripName);
+    ui->TMSFMXGridAO->setPositionFormat(argument(TxtItemPosition, 3));
+    if (questionOnScreen())
+        nameAnswerControls(CurrentTest().Model.slot(Client().CurrentQuestion));
+}
+
+// What a screen reader says for the answer controls: each option by its letter and its text, the
+// texts of the question by their words, the grid by what it asks.
+void TestScreen::nameAnswerControls(const QuestionSlot &slot)
+{
+    for (int i = 0; i < MaxChoices; ++i) {
+        const QString text = ChoiceTextControls[i]->plainText();
+        ChoiceRadios[i]->setAccessibleName(ChoiceRadios[i]->text() + QLatin1Char(' ') + text);
+        ChoiceSwitches[i]->setAccessibleName(ChoiceSwitchLabels[i]->text() + QLatin1Char(' ') + text);
+    }
+    for (QScrollArea *box : {ui->PanelDomEI, ui->PanelPropVF, ui->PanelDomCOM, ui->PanelTestoCOM})
+        if (const auto *text = box->findChild<HtmlText *>())
+            box->setAccessibleName(text->plainText());
+    ui->TMSFMXGridAO->setAccessibleName(slot.Type == Matching ? TxtMatchingName : TxtOrderingName);
 }
 
 std::vector<QWidget *> TestScreen::focusOrder() const

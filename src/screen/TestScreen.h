@@ -103,6 +103,7 @@ private:
     QString prepare(const QString &text);
     // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
     void layOutNextQuestionAhead();
+    void nameAnswerControls(const QuestionSlot &slot);
     void loadChoices(int q, bool single);
     void loadTrueFalse(int q);
     void loadSequence(int q, bool matching);

@@ -85,14 +85,14 @@ void TestScreen::loadChoices(int q, bool single)
     for (int i = 1; i <= MaxChoices; ++i) {
         const int visible = i <= n ? 1 : 0;
         const int mark = marks[i - 1] == 1 ? 1 : 0;
-        // One option always shows as chosen: A by default, with its picture left unchosen. Each look
-        // is given once, in its final form, since every change re-styles the control.
+        // One option always shows as chosen, A by default, and what shows chosen is what Validate
+        // stores. Each look is given once, in its final form, since every change re-styles the control.
         const int shownMark = single && i == 1 && !anyMark && visible ? 1 : mark;
         const int look = (shownMark + 1) * visible;
         SetStyleName(ChoicePanels[i - 1], FrameStyles[look]);
         if (single) {
             ChoiceRadios[i - 1]->setChecked(shownMark == 1);
-            setOptionLook(ChoiceRadios[i - 1], look, visible ? mark + 1 : 0);
+            setOptionLook(ChoiceRadios[i - 1], look, visible ? shownMark + 1 : 0);
         } else {
             ChoiceSwitches[i - 1]->setChecked(mark == 1);
             SetTextColour(ChoiceSwitchLabels[i - 1], LookColours[look]);

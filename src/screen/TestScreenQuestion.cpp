@@ -186,6 +186,7 @@ void TestScreen::showQuestion(const QuestionSlot &slot)
     for (const auto &[control, text] : shownTexts(*ui, ChoiceTextControls, s.Model, slot))
         control->setHtml(prepare(*text));
     CaricaScelte();
+    nameAnswerControls(slot);
     Client().FormulaPictureCount = quint8(m_formulas.count());
 
     const QImage picture = DecodePictureFile(imageOf(s.Model, slot));

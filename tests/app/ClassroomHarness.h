@@ -15,6 +15,7 @@
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
 
+#include <QLabel>
 #include <QtTest>
 
 constexpr int NetworkWaitMs = 15000;

@@ -9,6 +9,7 @@
 #include "shell/Texts.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
