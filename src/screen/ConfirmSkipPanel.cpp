@@ -5,10 +5,11 @@
 #include "screen/Captions.h"
 #include "shell/Texts.h"
 #include "widgets/Fades.h"
+#include "widgets/ProgramFocus.h"
 #include "widgets/SvgIcon.h"
 
 ConfirmSkipPanel::ConfirmSkipPanel(QWidget *window)
-    : QFrame(window), ui(std::make_unique<Ui::ConfirmSkipPanel>())
+    : QFrame(window), ui(std::make_unique<Ui::ConfirmSkipPanel>()), m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
     move(10, 10); // where it stands over the window, as designed
@@ -34,7 +35,8 @@ void ConfirmSkipPanel::ShowConfermaSalta(bool expired, bool known)
     setEnabled(true);
     raise();
     FadeIn(this);
-    (known ? ui->ButtonConferma : ui->ButtonSalta)->setFocus();
+    // Opened by time running out as well: a key meant for the answer must not validate or skip.
+    m_focus->moveTo(known ? ui->ButtonConferma : ui->ButtonSalta);
 }
 
 void ConfirmSkipPanel::HideConfermaSalta()

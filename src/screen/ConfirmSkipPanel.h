@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class ProgramFocus;
+
 namespace Ui {
 class ConfirmSkipPanel;
 }
@@ -31,4 +33,5 @@ Q_SIGNALS:
 
 private:
     std::unique_ptr<Ui::ConfirmSkipPanel> ui;
+    ProgramFocus *m_focus;
 };

@@ -91,6 +91,8 @@ void TFormDom::makeRun()
     connect(r, &TestRun::answerDelayOver, this, &TFormDom::TimerRispondiTimer);
     connect(r, &TestRun::secondCounted, this, [this] { m_testScreen->showTimeLeft(); });
     connect(r, &TestRun::lastMinuteReached, this, &TFormDom::showLastMinute);
+    connect(r, &TestRun::timeNoticeDue, this,
+            [this](TimeNotice notice) { m_testScreen->announceTime(notice); });
     connect(r, &TestRun::questionExpired, this, &TFormDom::ShowConfermaSalta);
     connect(r, &TestRun::answersNotSaved, this, &TFormDom::showSaveFailure);
     connect(r, &TestRun::progressReported, this, &TFormDom::progressReportRequested);

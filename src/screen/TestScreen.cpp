@@ -11,6 +11,7 @@
 #include "shell/ControlTexts.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
+#include "widgets/Announcer.h"
 #include "widgets/Fades.h"
 #include "widgets/HoverZoom.h"
 #include "widgets/QuestionStrip.h"
@@ -20,7 +21,8 @@
 #include <QVariantAnimation>
 
 namespace {
-const QColor LastMinuteColour(0xFF, 0xA5, 0x00); // orange
+const QColor TimeWarningColour(0xFF, 0xA5,
+                               0x00); // orange: the last minute of a Test, the last part of a question
 } // namespace
 
 TestScreen::TestScreen(QWidget *window) : QWidget(window), ui(std::make_unique<Ui::TestScreen>())
@@ -44,6 +46,8 @@ TestScreen::TestScreen(QWidget *window) : QWidget(window), ui(std::make_unique<U
     for (QScrollArea *box : ChoicePanels)
         m_zoom->addTextBox(box);
     m_strip = new QuestionStrip(ui->TMSFMXGridDomande, this);
+    m_announcer = new Announcer(this);
+    m_announcer->setObjectName(QStringLiteral("TimeAnnouncer"));
     // An option's text is read with its letter: its box is no stop of its own for the keyboard.
     for (QScrollArea *box : ChoicePanels)
         box->setFocusPolicy(Qt::NoFocus);
@@ -293,7 +297,7 @@ void TestScreen::startLastMinuteLook()
     auto *blink = new QVariantAnimation(ui->LabelTempo);
     blink->setDuration(2 * FadeMs);
     blink->setKeyValueAt(0.0, QColor(Qt::white));
-    blink->setKeyValueAt(0.5, LastMinuteColour);
+    blink->setKeyValueAt(0.5, TimeWarningColour);
     blink->setKeyValueAt(1.0, QColor(Qt::white));
     blink->setLoopCount(-1);
     connect(blink, &QVariantAnimation::valueChanged, ui->LabelTempo,
@@ -307,8 +311,36 @@ void TestScreen::showTimeLeft()
     const TestState &s = CurrentTest();
     const bool whole = s.Model.Effective.WholeTestTiming;
     const QuestionState &entry = s.States[TimedEntry(s.Model.Effective, c.CurrentQuestion)];
-    ui->LabelTempo->setText(TimeLeftClock(entry, whole));
+    const QString clock = TimeLeftClock(entry, whole);
+    ui->LabelTempo->setText(clock);
+    ui->LabelTempo->setAccessibleName(FillPlaceholders(TxtTimeLeftName, {clock}));
     ui->TMSFMXLEDBarTempo->setValue(TimeBarValue(entry, ui->TMSFMXLEDBarTempo->maximum()));
+    // A question's limit turns to the warning colour in its last part; the whole Test's last minute has
+    // a look of its own.
+    if (!whole && InQuestionWarning(entry))
+        SetTextColour(ui->LabelTempo, TimeWarningColour);
+    else if (!whole && !ui->LabelTempo->styleSheet().isEmpty())
+        ui->LabelTempo->setStyleSheet(QString());
+}
+
+void TestScreen::announceTime(TimeNotice notice)
+{
+    const QuestionState &entry =
+        CurrentTest().States[TimedEntry(CurrentTest().Model.Effective, Client().CurrentQuestion)];
+    switch (notice) {
+    case TimeNotice::QuestionEnding:
+        m_announcer->announce(FillPlaceholders(
+            TxtQuestionTimeEnding, {QString::number((qint64(entry.LimitMs) - entry.ElapsedMs) / 1000)}));
+        break;
+    case TimeNotice::FiveMinutes:
+        m_announcer->announce(TxtFiveMinutesLeft);
+        break;
+    case TimeNotice::OneMinute:
+        m_announcer->announce(TxtOneMinuteLeft);
+        break;
+    case TimeNotice::None:
+        break;
+    }
 }
 
 void TestScreen::TimerRispondiTimer(bool panelShown)

@@ -26,6 +26,8 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class Announcer;
+enum class TimeNotice;
 class QuestionStrip;
 class TestRun;
 struct QuestionSlot;
@@ -47,6 +49,8 @@ public:
     // A run starts at a slot: the heading, the strip with the closed questions, the time's looks.
     void Inizializza(int startSlot);
     void showTimeLeft();
+    // Tells a screen reader the time left at a threshold (never every second).
+    void announceTime(TimeNotice notice);
     void startLastMinuteLook();
     // The Answer button is usable once the run's delay is over, unless a panel asks first.
     void TimerRispondiTimer(bool panelShown);
@@ -121,6 +125,7 @@ private:
     FormulaPictures m_formulas;
     QTimer m_aheadTimer; // a while after a question shows, the next one is laid out ahead
     QuestionStrip *m_strip = nullptr;
+    Announcer *m_announcer = nullptr;
     HoverZoom *m_zoom = nullptr;
     QWidget *m_unknownTypePage = nullptr; // a question of a type this client does not know
     QLabel *m_unknownTypeNumber = nullptr;

@@ -181,8 +181,10 @@ void TestScreen::showQuestion(const QuestionSlot &slot)
     TestState &s = CurrentTest();
     ui->PageControlDomande->setCurrentWidget(pageOf(*ui, slot.Type));
     // The instruction first: its band can grow, and the answer controls are laid out in what is left.
-    ui->StaticTextIstruz->setText(
-        FillPlaceholders(InstructionText(slot.Type), {instructionArgument(s.Model, slot)}));
+    QString instruction = FillPlaceholders(InstructionText(slot.Type), {instructionArgument(s.Model, slot)});
+    if (slot.Type == Ordering || slot.Type == Matching) // dragging is not the only way: the keys are said
+        instruction += QLatin1Char(' ') + TxtMoveKeys;
+    ui->StaticTextIstruz->setText(instruction);
     for (const auto &[control, text] : shownTexts(*ui, ChoiceTextControls, s.Model, slot))
         control->setHtml(prepare(*text));
     CaricaScelte();

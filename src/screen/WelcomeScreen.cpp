@@ -29,6 +29,7 @@ WelcomeScreen::WelcomeScreen(Dialogs &dialogs, QWidget *window)
       m_announcer(new Announcer(this)), m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
+    m_announcer->setObjectName(QStringLiteral("StatusAnnouncer"));
     m_reachability.setSingleShot(true);
     m_reachability.setTimerType(Qt::PreciseTimer); // a coarse timer may end 5 % early
     m_reachability.setInterval(UnreachableAfterMs);

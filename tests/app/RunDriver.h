@@ -10,9 +10,11 @@
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
 #include "widgets/OrderingGrid.h"
+#include "widgets/ProgramFocus.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -35,6 +37,15 @@ public:
         }
         tabTo(button);
         QTest::keyClick(focused(), qobject_cast<QCheckBox *>(button) ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    // As a student reads a panel before answering it: a key within the guard after the program moved
+    // the focus is dropped.
+    static void waitPastFocusGuard()
+    {
+        QElapsedTimer since;
+        since.start();
+        QTRY_VERIFY(since.elapsed() >= ProgramFocus::GuardMs);
     }
 
     // Moves the keyboard focus forward with Tab until it reaches target.
@@ -168,6 +179,8 @@ public:
         w.TimerRispondiTimer(); // the Answer button is usable 2 s after the question appears
         press(control<QAbstractButton>("BitBtnRispondi"));
         QVERIFY(control<QWidget>("PanelConferma")->isVisible());
+        if (m_input == Input::Keyboard)
+            waitPastFocusGuard();
         press(tag == 0   ? control<QAbstractButton>("ButtonConferma")
               : tag == 1 ? control<QAbstractButton>("ButtonSalta")
                          : control<QAbstractButton>("ButtonAnnulla"));

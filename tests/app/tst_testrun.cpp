@@ -13,6 +13,7 @@
 #include "quiz/RunRules.h"
 #include "quiz/TestLoader.h"
 #include "shell/Folders.h"
+#include "shell/Placeholders.h"
 #include "shell/Texts.h"
 
 #include <QElapsedTimer>
@@ -292,6 +293,27 @@ private Q_SLOTS:
 
     // With a server: the can't-save message at the end, tried again each second after it, then every
     // question closed, the answers saved before the one delivery request.
+    // The time is told at its thresholds: a question's limit turns orange in its last part and a
+    // screen reader hears how long is left; the whole Test's five minutes are said once.
+    void theTimeIsToldAtItsThresholds()
+    {
+        runOnSimulatedTime(*makeTest({TrueFalse, TrueFalse}, 20), false);
+        const auto *clock = f->control<QLabel>("LabelTempo");
+        const auto *announcer = f->control<QWidget>("TimeAnnouncer");
+        time->advance(9000);
+        QVERIFY(clock->styleSheet().isEmpty());
+        QCOMPARE(clock->accessibleName(), FillPlaceholders(TxtTimeLeftName, {QStringLiteral("00:11")}));
+        time->advance(1000);
+        QVERIFY(clock->styleSheet().contains(QLatin1String("#ffffa500"), Qt::CaseInsensitive));
+        QCOMPARE(announcer->accessibleName(),
+                 FillPlaceholders(TxtQuestionTimeEnding, {QStringLiteral("10")}));
+        QVERIFY(announcer->isVisible());
+
+        runOnSimulatedTime(*makeTest({TrueFalse, TrueFalse}, -400), false);
+        time->advance(100000);
+        QCOMPARE(f->control<QWidget>("TimeAnnouncer")->accessibleName(), TxtFiveMinutesLeft);
+    }
+
     void aServerRunEndsWhenTheWholeTestTimeRunsOut()
     {
         TFormDom &w = runOnSimulatedTime(*makeTest({TrueFalse, TrueFalse, TrueFalse}, -4), true);

@@ -176,6 +176,7 @@ private Q_SLOTS:
                 w.TimerRispondiTimer();
                 driver.press(f->control<QAbstractButton>("BitBtnRispondi"));
                 restPointer(w, overC);
+                RunDriver::waitPastFocusGuard();
                 QTest::keyClick(f->control<QAbstractButton>("ButtonConferma"), Qt::Key_Return);
             } else {
                 w.SelectQuestion(10);
