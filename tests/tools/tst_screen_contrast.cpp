@@ -1,15 +1,9 @@
-#include "RenderWidget.h"
 #include "ScreenStates.h"
 #include "TextSpots.h"
 #include "app/ClientWindow.h"
 #include "markup/Contrast.h"
-#include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
-#include "shell/ClientState.h"
-#include "shell/ScriptedDialogs.h"
-#include "shell/Texts.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,17 +23,9 @@ private Q_SLOTS:
     void textsAreReadable()
     {
         QStringList faults;
-        for (const ScreenState &state : AllScreenStates()) {
-            Client().Language = state.Language;
-            SetLanguageTexts(state.Language);
-            qApp->setStyleSheet(ScreenStyleSheet(state.Looks));
-            ScriptedDialogs dialogs;
-            const std::unique_ptr<TFormDom> window = MakeClientWindow(dialogs);
-            window->show();
-            state.Arrange(*window, dialogs);
-            settleLooks();
-            const QImage picture = window->grab().toImage();
-            for (const TextSpot &spot : TextSpots(*window, picture)) {
+        VisitScreenStates(AllScreenStates(), [&](const ScreenState &state, TFormDom &window) {
+            const QImage picture = window.grab().toImage();
+            for (const TextSpot &spot : TextSpots(window, picture)) {
                 const double ratio = ContrastRatio(spot.Colour, spot.Backdrop);
                 const QString where =
                     QStringLiteral("%1: %2 \"%3\"").arg(state.FileName, spot.Name, spot.Text);
@@ -51,7 +37,7 @@ private Q_SLOTS:
                                           .arg(spot.Colour.name(), spot.Backdrop.name())
                                           .arg(ratio, 0, 'f', 2);
             }
-        }
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

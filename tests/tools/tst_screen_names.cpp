@@ -1,11 +1,7 @@
 #include "AccessibleTree.h"
-#include "RenderWidget.h"
 #include "ScreenStates.h"
 #include "app/ClientWindow.h"
 #include "screen/TFormDom.h"
-#include "shell/ClientState.h"
-#include "shell/ScriptedDialogs.h"
-#include "shell/Texts.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,22 +25,15 @@ private Q_SLOTS:
     {
         static const QRegularExpression letterAlone(QStringLiteral("^[A-E]\\)$"));
         QStringList faults;
-        for (const ScreenState &state : ScreenStates()) {
-            Client().Language = state.Language;
-            SetLanguageTexts(state.Language);
-            ScriptedDialogs dialogs;
-            const std::unique_ptr<TFormDom> window = MakeClientWindow(dialogs);
-            window->show();
-            state.Arrange(*window, dialogs);
-            settleLooks();
-            for (const AccessibleControl &control : FocusableControls(*window)) {
+        VisitScreenStates(ScreenStates(), [&](const ScreenState &state, TFormDom &window) {
+            for (const AccessibleControl &control : FocusableControls(window)) {
                 if (control.Name.isEmpty())
                     faults << state.FileName + QStringLiteral(": %1 has no name").arg(control.ObjectName);
                 else if (letterAlone.match(control.Name).hasMatch())
                     faults << state.FileName +
                                   QStringLiteral(": %1 is named by its letter alone").arg(control.ObjectName);
             }
-        }
+        });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

@@ -1,7 +1,6 @@
 #include "RenderWidget.h"
 
 #include <QEventLoop>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,10 +13,4 @@ void settleLooks()
     QEventLoop settling;
     QTimer::singleShot(SettleMs, &settling, &QEventLoop::quit);
     settling.exec();
-}
-
-bool renderWidget(QWidget *widget, const QString &path)
-{
-    settleLooks();
-    return widget->grab().save(path);
 }

@@ -20,5 +20,10 @@ struct ScreenState {
 
 std::vector<ScreenState> ScreenStates();
 
+// Makes the window anew for each state, in its language and looks and with one workstation code for
+// all, arranges it as the state says, lets it settle and hands it to visit.
+void VisitScreenStates(const std::vector<ScreenState> &states,
+                       const std::function<void(const ScreenState &, TFormDom &)> &visit);
+
 // Every state above, and some again in the looks a student may choose: high contrast, the largest texts.
 std::vector<ScreenState> AllScreenStates();

@@ -1,13 +1,8 @@
 // render-screens OUTPUT_FOLDER: renders the window in each of its states to a PNG file. The
 // workstation's files go to a temporary data folder, never the user's own.
-#include "RenderWidget.h"
 #include "ScreenStates.h"
 #include "app/ClientWindow.h"
-#include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
-#include "shell/ClientState.h"
-#include "shell/ScriptedDialogs.h"
-#include "shell/Texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,22 +27,12 @@ int main(int argc, char *argv[])
     PrepareClient();
 
     int failures = 0;
-    for (const ScreenState &state : AllScreenStates()) {
-        Client().Language = state.Language;
-        SetLanguageTexts(state.Language);
-        qApp->setStyleSheet(ScreenStyleSheet(state.Looks));
-        ScriptedDialogs dialogs;
-        const std::unique_ptr<TFormDom> made = MakeClientWindow(dialogs);
-        TFormDom &window = *made;
-        window.show();
-        // One workstation code for every rendering, so two renderings can be compared.
-        Client().ClientId = QStringLiteral("DDHZT4TN");
-        state.Arrange(window, dialogs);
+    VisitScreenStates(AllScreenStates(), [&](const ScreenState &state, TFormDom &window) {
         const QString path = output.filePath(state.FileName);
-        if (!renderWidget(&window, path)) {
+        if (!window.grab().save(path)) {
             QTextStream(stderr) << "render-screens: cannot write " << path << '\n';
             ++failures;
         }
-    }
+    });
     return failures == 0 ? 0 : 1;
 }

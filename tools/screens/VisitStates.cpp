@@ -1,0 +1,28 @@
+#include "RenderWidget.h"
+#include "ScreenStates.h"
+#include "app/ClientWindow.h"
+#include "screen/ScreenLooks.h"
+#include "screen/TFormDom.h"
+#include "shell/ClientState.h"
+#include "shell/ScriptedDialogs.h"
+#include "shell/Texts.h"
+
+#include <QApplication>
+
+void VisitScreenStates(const std::vector<ScreenState> &states,
+                       const std::function<void(const ScreenState &, TFormDom &)> &visit)
+{
+    for (const ScreenState &state : states) {
+        Client().Language = state.Language;
+        SetLanguageTexts(state.Language);
+        qApp->setStyleSheet(ScreenStyleSheet(state.Looks));
+        ScriptedDialogs dialogs;
+        const std::unique_ptr<TFormDom> window = MakeClientWindow(dialogs);
+        window->show();
+        // One workstation code for every rendering, so two renderings can be compared.
+        Client().ClientId = QStringLiteral("DDHZT4TN");
+        state.Arrange(*window, dialogs);
+        settleLooks();
+        visit(state, *window);
+    }
+}
