@@ -20,6 +20,23 @@ const QStringList LargestTextShown{
     QStringLiteral("confirm.png"),           QStringLiteral("last-minute.png"),
 };
 
+// The states shown again on the logical screens of 1280x800 at a scale factor of 1.5 and 2.
+const QStringList ScaledShown{
+    QStringLiteral("access-pt.png"),           QStringLiteral("welcome-menu.png"),
+    QStringLiteral("information.png"),         QStringLiteral("question-single.png"),
+    QStringLiteral("question-true-false.png"), QStringLiteral("question-ordering.png"),
+    QStringLiteral("question-matching.png"),   QStringLiteral("question-completion.png"),
+    QStringLiteral("question-picture.png"),    QStringLiteral("confirm.png"),
+    QStringLiteral("last-minute.png"),         QStringLiteral("sent.png"),
+    QStringLiteral("result.png"),
+};
+
+struct ScaledScreen {
+    const char *Suffix;
+    QSize Size;
+};
+const ScaledScreen ScaledScreens[] = {{"-scale150", QSize(853, 533)}, {"-scale200", QSize(640, 400)}};
+
 ScreenState withLooks(const ScreenState &state, const QString &suffix, const LookSettings &looks)
 {
     ScreenState changed = state;
@@ -39,6 +56,12 @@ std::vector<ScreenState> AllScreenStates()
             states.push_back(withLooks(state, QStringLiteral("-contrast"), {true, NormalTextPercent}));
         if (LargestTextShown.contains(state.FileName))
             states.push_back(withLooks(state, QStringLiteral("-200"), {false, LargestTextPercent}));
+        if (ScaledShown.contains(state.FileName))
+            for (const ScaledScreen &screen : ScaledScreens) {
+                ScreenState scaled = withLooks(state, QLatin1String(screen.Suffix), state.Looks);
+                scaled.WindowSize = screen.Size;
+                states.push_back(scaled);
+            }
     }
     return states;
 }

@@ -3,6 +3,7 @@
 
 #include "shell/LookSettings.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -16,6 +17,7 @@ struct ScreenState {
     quint8 Language;
     std::function<void(TFormDom &, ScriptedDialogs &)> Arrange; // the dialogs answer for the student
     LookSettings Looks{};
+    QSize WindowSize{}; // the window on a screen with this much room; the designed size when empty
 };
 
 std::vector<ScreenState> ScreenStates();
@@ -25,5 +27,6 @@ std::vector<ScreenState> ScreenStates();
 void VisitScreenStates(const std::vector<ScreenState> &states,
                        const std::function<void(const ScreenState &, TFormDom &)> &visit);
 
-// Every state above, and some again in the looks a student may choose: high contrast, the largest texts.
+// Every state above, and some again in the looks a student may choose (high contrast, the largest
+// texts) and on the screens a scale factor of 1.5 and 2 leaves of 1280x800.
 std::vector<ScreenState> AllScreenStates();

@@ -18,6 +18,10 @@ void VisitScreenStates(const std::vector<ScreenState> &states,
         qApp->setStyleSheet(ScreenStyleSheet(state.Looks));
         ScriptedDialogs dialogs;
         const std::unique_ptr<TFormDom> window = MakeClientWindow(dialogs);
+        if (state.WindowSize.isValid()) { // as the window takes the whole of a smaller screen
+            window->setMinimumSize(state.WindowSize);
+            window->resize(state.WindowSize);
+        }
         window->show();
         // One workstation code for every rendering, so two renderings can be compared.
         Client().ClientId = QStringLiteral("DDHZT4TN");

@@ -1,0 +1,16 @@
+// Where a window cuts a text: a visible label, button or check box whose text is larger than the room
+// inside it, or that its parents do not show whole (a scroll area that can scroll to it shows it).
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+struct CutText {
+    QString ObjectName; // of the control, or of the nearest named widget above it
+    QString Why;
+};
+
+std::vector<CutText> CutTexts(QWidget &window);
