@@ -18,6 +18,8 @@
 #include "widgets/SvgIcon.h"
 
 #include <QVBoxLayout>
+
+#include <algorithm>
 #include <QVariantAnimation>
 
 namespace {
@@ -30,6 +32,13 @@ TestScreen::TestScreen(QWidget *window) : QWidget(window), ui(std::make_unique<U
     ui->setupUi(this);
     ui->PanelIMG->show(); // the picture panel stands over the navigation bar; the run places it
     SetSvgIcons(this);
+    // The time's controls keep their place when hidden: the Answer button stays where it was designed.
+    for (QWidget *w : {static_cast<QWidget *>(ui->LabelFissoTempo), static_cast<QWidget *>(ui->LabelTempo),
+                       static_cast<QWidget *>(ui->TMSFMXLEDBarTempo)}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     // Read when first shown: decoding every picture is left out of making the screen.
     SetPictureWhenShown(ui->ImageConn, PictureFile(QStringLiteral("DISCONN")));
     SetPictureWhenShown(ui->ImageTextIstruz, PictureFile(QStringLiteral("Instruction")));
@@ -92,7 +101,8 @@ void TestScreen::connectControls()
     connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TestScreen::BitBtnRispondiClick);
     connect(ui->ButtonMobileChiudi, &QAbstractButton::clicked, this, &TestScreen::closeRequested);
     connect(m_strip, &QuestionStrip::slotChosen, this, &TestScreen::SelectQuestion);
-    for (QWidget *panel : {ui->PanelRispEI, ui->PanelEscl, ui->PanelAbb, ui->PanelParole})
+    for (QWidget *panel : std::initializer_list<QWidget *>{ui->TestScreenContent, ui->PanelRispEI, ui->PanelEscl,
+                                                           ui->PanelAbb, ui->PanelParole, ui->PanelNav})
         panel->installEventFilter(this);
     std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());
     options.insert(options.end(), ChoiceSwitches.begin(), ChoiceSwitches.end());
@@ -176,7 +186,41 @@ bool TestScreen::questionOnScreen() const
 void TestScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitHeading();
     relayoutQuestion();
+}
+
+namespace {
+constexpr int DesignedStudentWidth = 400;
+constexpr int NarrowestColumn = 100;
+
+int oneLineWidth(const QLabel *label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 1;
+}
+} // namespace
+
+// The Test's names and the student's each take one line while the heading has room for both;
+// short of room the two columns share it and their texts wrap.
+void TestScreen::fitHeading()
+{
+    QLabel *left[] = {ui->LabelMateria, ui->LabelNomeDoc};
+    QLabel *right[] = {ui->LabelNomeStu, ui->LabelClasse};
+    const int leftNeed = std::max(oneLineWidth(left[0]), oneLineWidth(left[1]));
+    const int rightNeed = std::max({DesignedStudentWidth, oneLineWidth(right[0]), oneLineWidth(right[1])});
+    const int others =
+        ui->layoutTestInfoRow->minimumSize().width() - left[0]->minimumWidth() - right[0]->minimumWidth();
+    const int room = std::max(2 * NarrowestColumn, ui->ScrollTestScreen->viewport()->width() - others);
+    int leftWidth = leftNeed;
+    int rightWidth = rightNeed;
+    if (leftNeed + rightNeed > room) {
+        leftWidth = std::max(NarrowestColumn, int(qint64(room) * leftNeed / (leftNeed + rightNeed)));
+        rightWidth = std::max(NarrowestColumn, room - leftWidth);
+    }
+    for (QLabel *label : left)
+        label->setMinimumWidth(leftWidth);
+    for (QLabel *label : right)
+        label->setMinimumWidth(rightWidth);
 }
 
 // The answer controls follow the size of their panels, which the screen's layout changes.
@@ -186,13 +230,30 @@ void TestScreen::relayoutQuestion()
         return;
     const TestModel &m = CurrentTest().Model;
     const QuestionSlot slot = m.slot(Client().CurrentQuestion);
+    clearAnswerMinimums();
     if (slot.Type == SingleChoice || slot.Type == MultipleChoice)
         layOutChoices(m.choiceQuestion(slot.FamilyIndex).ChoiceCount);
     else if (slot.Type == Ordering || slot.Type == Matching)
         layOutSequence(m.sequenceQuestion(slot.FamilyIndex).ItemCount, slot.Type == Matching);
     else if (slot.Type == Completion)
         layOutKeywords(m.completionQuestion(slot.FamilyIndex).KeywordCount);
+    else if (slot.Type == TrueFalse)
+        layOutTrueFalse();
     placePicturePanel();
+}
+
+// New looks (another text size) change what the boxes need once every control has taken them.
+void TestScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                fitHeading();
+                relayoutQuestion();
+            },
+            Qt::QueuedConnection);
 }
 
 bool TestScreen::eventFilter(QObject *watched, QEvent *event)
@@ -208,7 +269,7 @@ bool TestScreen::eventFilter(QObject *watched, QEvent *event)
 void TestScreen::placePicturePanel()
 {
     const int side = ui->PanelNav->height();
-    ui->PanelIMG->setGeometry(width() - side, ui->PanelNav->y(), side, side);
+    ui->PanelIMG->setGeometry(ui->TestScreenContent->width() - side, ui->PanelNav->y(), side, side);
     ui->PanelIMG->raise();
 }
 
@@ -236,6 +297,7 @@ void TestScreen::Inizializza(int startSlot)
     ui->LabelNomeDoc->setText(TxtTeacherPrefix + m.Header.TestTeacherName);
     ui->LabelClasse->setText(TxtClassPrefix + m.Header.TestClassName);
     ui->LabelMateria->setText(TxtTestOf + m.Header.TestSubject);
+    fitHeading();
 
     const int n = m.Counts.QuestionCount;
     m_strip->reset(n);

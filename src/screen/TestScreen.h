@@ -5,6 +5,7 @@
 //   TestScreen.cpp          creation, layout, texts, the run's looks: heading, time, strip, dimming
 //   TestScreenQuestion.cpp  a question's texts, pictures and instruction
 //   TestScreenAnswers.cpp   the answer controls: showing, clicking, reading back
+//   TestScreenLayout.cpp    the answer controls placed in their panels, as large as their texts need
 #pragma once
 
 #include "markup/FormulaPictures.h"
@@ -93,6 +94,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -100,6 +102,7 @@ private:
     void connectControls();
     void makeUnknownTypePage();
     void placePicturePanel();
+    void fitHeading();
     void relayoutQuestion();
     bool questionOnScreen() const;
     void showQuestion(const QuestionSlot &slot);
@@ -112,7 +115,9 @@ private:
     void loadTrueFalse(int q);
     void loadSequence(int q, bool matching);
     void loadCompletion(int q);
+    void clearAnswerMinimums();
     void layOutChoices(int n);
+    void layOutTrueFalse();
     void layOutSequence(int n, bool matching);
     void layOutKeywords(int n);
     void showKeywordsInPassage(int q, const QStringList &words);

@@ -25,7 +25,6 @@ const std::array<QLatin1String, 3> FrameStyles{QLatin1String("framedscrollboxInv
                                                QLatin1String("framedscrollboxSel")};
 const std::array<QLatin1String, 3> OptionPictures{QLatin1String("ItemBlind"), QLatin1String("ItemOFF"),
                                                   QLatin1String("ItemON")};
-constexpr int ChoiceGap = 5;
 
 void setOptionLook(QCheckBox *box, int look, int pictureLook)
 {
@@ -103,32 +102,6 @@ void TestScreen::loadChoices(int q, bool single)
     layOutChoices(n);
 }
 
-void TestScreen::layOutChoices(int n)
-{
-    if (n <= 0)
-        return;
-    const int optionHeight = ui->PanelEscl->height() / n;
-    const int boxHeight = ui->PanelRispEI->height() / n - ChoiceGap;
-    for (int i = 1; i <= MaxChoices; ++i) {
-        const bool visible = i <= n;
-        for (QWidget *w :
-             {static_cast<QWidget *>(ChoicePanels[i - 1]), static_cast<QWidget *>(ChoiceRadios[i - 1]),
-              static_cast<QWidget *>(ChoiceSwitches[i - 1]),
-              static_cast<QWidget *>(ChoiceSwitchLabels[i - 1])}) {
-            w->setEnabled(visible);
-            w->setVisible(visible);
-        }
-        QCheckBox *radio = ChoiceRadios[i - 1];
-        radio->setGeometry(radio->x(), (i - 1) * optionHeight, radio->width(), optionHeight);
-        QLabel *letter = ChoiceSwitchLabels[i - 1];
-        letter->setGeometry(letter->x(), (i - 1) * optionHeight, letter->width(), optionHeight);
-        QCheckBox *toggle = ChoiceSwitches[i - 1];
-        toggle->move(toggle->x(), letter->y() + (letter->height() - toggle->height()) / 2);
-        ChoicePanels[i - 1]->setGeometry(0, (i - 1) * (boxHeight + ChoiceGap), ui->PanelRispEI->width(),
-                                         boxHeight);
-    }
-}
-
 void TestScreen::loadTrueFalse(int q)
 {
     const int v = CurrentTest().Answers.TrueFalseAnswers[q - 1] == 1 ? 1 : 0;
@@ -137,6 +110,7 @@ void TestScreen::loadTrueFalse(int q)
     setOptionLook(ui->RadioButtonV, v + 1, v + 1);
     setOptionLook(ui->RadioButtonF, 2 - v, 2 - v);
     SetStyleName(ui->PanelPropVF, FrameStyles[v + 1]);
+    layOutTrueFalse();
 }
 
 void TestScreen::loadSequence(int q, bool matching)
@@ -162,26 +136,6 @@ void TestScreen::loadSequence(int q, bool matching)
     layOutSequence(n, matching);
 }
 
-void TestScreen::layOutSequence(int n, bool matching)
-{
-    if (n <= 0)
-        return;
-    OrderingGrid *grid = ui->TMSFMXGridAO;
-    grid->raise();
-    ui->PanelAbb->setFixedWidth(matching ? (ui->PanelDomOrd->width() - ui->PanelNumeriOrd->width()) / 2 : 0);
-    const int rowHeight = ui->PanelAbb->height() / n;
-    for (int r = 1; r <= MaxItems; ++r) {
-        const bool visible = r <= n;
-        if (!visible)
-            SequenceLeftControls[r - 1]->setHtml(QString());
-        SequenceNumberLabels[r - 1]->setVisible(visible);
-        SequenceNumberLabels[r - 1]->setGeometry(0, (r - 1) * rowHeight, ui->PanelNumeriOrd->width(),
-                                                 rowHeight);
-        SequenceLeftControls[r - 1]->setGeometry(0, (r - 1) * rowHeight, ui->PanelAbb->width(), rowHeight);
-    }
-    grid->fitRowsToHeight();
-}
-
 void TestScreen::loadCompletion(int q)
 {
     const int n = CurrentTest().Model.completionQuestion(q).KeywordCount;
@@ -199,18 +153,6 @@ void TestScreen::showKeywordsInPassage(int q, const QStringList &words)
 {
     const QString passage = PrepareMarkupText(CurrentTest().Model.completionQuestion(q).CompletionText);
     ui->HTMLTextTestoCOM->setHtml(MarkupToRichText(FillKeywordGaps(passage, words, true)));
-}
-
-void TestScreen::layOutKeywords(int n)
-{
-    ui->BitBtnInserisci->move(ui->BitBtnInserisci->x(),
-                              ui->PanelParole->height() - ui->BitBtnInserisci->height() - 10);
-    for (int k = 1; k <= MaxKeywords; ++k) {
-        const bool visible = k <= n;
-        KeywordEdits[k - 1]->setEnabled(visible);
-        KeywordEdits[k - 1]->setVisible(visible);
-        KeywordLabels[k - 1]->setVisible(visible);
-    }
 }
 
 void TestScreen::ColoraVoce(QWidget *sender)
