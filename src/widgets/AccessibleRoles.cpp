@@ -1,0 +1,65 @@
+#include "widgets/AccessibleRoles.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+class AccessibleRadio : public QAccessibleWidget
+{
+public:
+    explicit AccessibleRadio(QAbstractButton *button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+// Qt's own interfaces for its widgets are asked before any factory installed later, so the interface
+// of the control is replaced in Qt's register instead: the one made before, if any, goes.
+void replaceInterface(QAccessibleInterface *replacement)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(replacement->object()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    QAccessible::registerAccessibleInterface(replacement);
+}
+
+} // namespace
+
+void ExposeAsDialog(QWidget *panel)
+{
+    replaceInterface(new QAccessibleWidget(panel, QAccessible::Dialog));
+}
+
+void ExposeAsRadioButton(QAbstractButton *button)
+{
+    replaceInterface(new AccessibleRadio(button));
+}
