@@ -21,6 +21,6 @@ std::unique_ptr<TFormDom> MakeClientWindow(Dialogs &dialogs, const WindowParts &
     auto window = std::make_unique<TFormDom>(dialogs);
     WireUpdateCheck(*window, parts.Update);
     WireQrScanner(*window, parts.MakeFrames);
-    WireLookKeys(*window);
+    WireLooks(*window);
     return window;
 }

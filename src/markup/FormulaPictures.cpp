@@ -7,7 +7,7 @@ QString FormulaPictureName(int number)
     return QLatin1String("EQUA_") + QString::number(number);
 }
 
-QString FormulaPictures::add(const QImage &picture, const QString &source)
+QString FormulaPictures::add(const QImage &picture, const QString &source, const QString &alternative)
 {
     const qint64 pixels = qint64(picture.width()) * picture.height();
     if (picture.isNull() || count() >= MaxCount || m_pixels + pixels > MaxTotalPixels)
@@ -17,6 +17,8 @@ QString FormulaPictures::add(const QImage &picture, const QString &source)
     m_pixels += pixels;
     if (!source.isEmpty())
         m_bySource.insert(source, picture);
+    if (!alternative.isEmpty())
+        m_alternatives.insert(name, alternative);
     return name;
 }
 
@@ -34,6 +36,7 @@ QImage FormulaPictures::remembered(const QString &source) const
 void FormulaPictures::clear()
 {
     m_byName.clear();
+    m_alternatives.clear();
     m_pixels = 0;
     m_previousBySource = std::exchange(m_bySource, {});
 }

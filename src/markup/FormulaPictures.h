@@ -21,8 +21,12 @@ public:
 
     // Registers the picture under the next name and returns that name. A null picture, or one that
     // would pass MaxCount or MaxTotalPixels, is not registered: the result is empty. A registered
-    // picture decoded from a formula block is remembered by that block's content (source).
-    QString add(const QImage &picture, const QString &source = {});
+    // picture decoded from a formula block is remembered by that block's content (source), and
+    // said as its text alternative.
+    QString add(const QImage &picture, const QString &source = {}, const QString &alternative = {});
+
+    // The text alternative of the picture registered under name; empty when it has none.
+    QString alternative(const QString &name) const { return m_alternatives.value(name); }
 
     // The picture registered from this source during this showing or the one before, else the one
     // prepared for it ahead of its showing; null when none. Showing a question again, or one whose
@@ -48,6 +52,7 @@ public:
 
 private:
     QHash<QString, QImage> m_byName;
+    QHash<QString, QString> m_alternatives;
     qint64 m_pixels = 0;
     QHash<QString, QImage> m_bySource;
     QHash<QString, QImage> m_previousBySource;

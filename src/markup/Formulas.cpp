@@ -38,29 +38,33 @@ bool readUpToDocumentElement(QXmlStreamReader &xml)
 QString addFormulaPicture(QStringView content, FormulaPictures &pictures)
 {
     const QString source = content.toString();
-    const QImage remembered = pictures.remembered(source);
-    if (!remembered.isNull())
-        return pictures.add(remembered, source);
-    // Counted and sized before decoding: a block beyond the question's pictures costs no decoding.
-    if (pictures.isFull())
-        return {};
-    return pictures.add(DecodeFormulaPicture(source, pictures.remainingPixels()), source);
+    QImage picture = pictures.remembered(source);
+    if (picture.isNull()) {
+        // Counted and sized before decoding: a block beyond the question's pictures costs no decoding.
+        if (pictures.isFull())
+            return {};
+        picture = DecodeFormulaPicture(source, pictures.remainingPixels());
+    }
+    return pictures.add(picture, source, ReadFormulaAlternative(source));
 }
 
-// The text of the document's formula/immagine element as the XML reader gives it, and the offset at
+constexpr QStringView PictureElementName = u"immagine";
+constexpr QStringView AlternativeElementName = u"testo";
+
+// The text of the document's formula/NAME element as the XML reader gives it, and the offset at
 // which that element's content starts; an empty text and offset -1 when there is none.
-struct PictureElement {
+struct FormulaElement {
     QString text;
     qsizetype contentStart = -1;
 };
 
-PictureElement readPictureElement(const QString &block)
+FormulaElement readFormulaElement(const QString &block, QStringView name)
 {
     QXmlStreamReader xml(block);
     if (!readUpToDocumentElement(xml) || xml.name() != QLatin1String("formula"))
         return {};
     while (xml.readNextStartElement()) {
-        if (xml.name() != QLatin1String("immagine")) {
+        if (xml.name() != name) {
             xml.skipCurrentElement();
             continue;
         }
@@ -81,6 +85,26 @@ bool isPlainHexText(QStringView text)
         return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F') ||
                u == u'\n' || u == u' ' || u == u'\t';
     });
+}
+
+// A block with the plain hexadecimal text of its first <immagine> element cut out: where that text
+// stood, how long it was, and the block without it.
+struct CutText {
+    qsizetype at;
+    qsizetype length;
+    QString rest;
+};
+
+std::optional<CutText> plainPictureText(const QString &block)
+{
+    constexpr QStringView openTag = u"<immagine>";
+    constexpr QStringView closeTag = u"</immagine>";
+    const qsizetype open = block.indexOf(openTag);
+    const qsizetype start = open + openTag.size();
+    const qsizetype end = open < 0 ? -1 : block.indexOf(closeTag, start);
+    if (end < 0 || !isPlainHexText(QStringView(block).sliced(start, end - start)))
+        return std::nullopt;
+    return CutText{start, end - start, block.first(start) + block.sliced(end)};
 }
 
 QString pictureTag(const QString &name)
@@ -129,17 +153,19 @@ QString ReadFormulaPicture(const QString &block)
     // costs more than decoding the picture. Plain hexadecimal text is therefore cut out of the block
     // first and the rest read as XML: the cut text is the element's when the element found starts
     // just where the text was cut. Anything else is read whole.
-    constexpr QStringView openTag = u"<immagine>";
-    constexpr QStringView closeTag = u"</immagine>";
-    const qsizetype open = block.indexOf(openTag);
-    const qsizetype start = open + openTag.size();
-    const qsizetype end = open < 0 ? -1 : block.indexOf(closeTag, start);
-    if (end >= 0 && isPlainHexText(QStringView(block).sliced(start, end - start))) {
-        const PictureElement outline = readPictureElement(block.first(start) + block.sliced(end));
-        if (outline.contentStart == start && outline.text.isEmpty())
-            return block.sliced(start, end - start).remove(QLatin1Char('\n'));
+    if (const std::optional<CutText> hex = plainPictureText(block)) {
+        const FormulaElement outline = readFormulaElement(hex->rest, PictureElementName);
+        if (outline.contentStart == hex->at && outline.text.isEmpty())
+            return block.sliced(hex->at, hex->length).remove(QLatin1Char('\n'));
     }
-    return readPictureElement(block).text.remove(QLatin1Char('\n'));
+    return readFormulaElement(block, PictureElementName).text.remove(QLatin1Char('\n'));
+}
+
+QString ReadFormulaAlternative(const QString &block)
+{
+    // The picture's digits say nothing of the text beside them: left out, they cost no reading.
+    const std::optional<CutText> hex = plainPictureText(block);
+    return readFormulaElement(hex ? hex->rest : block, AlternativeElementName).text.simplified();
 }
 
 QImage DecodeHexPicture(QStringView hex, qint64 maxPixels)

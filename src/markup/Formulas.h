@@ -25,10 +25,11 @@ inline constexpr int MaxPictureSide = 4096;
 inline constexpr qint64 MaxPicturePixels = qint64(MaxPictureSide) * MaxPictureSide;
 
 // Replaces each formula block of text, in order, by the tag <IMG src="NAME"> of its picture, registered
-// in pictures under the next free name. A block without a picture (its XML unreadable, its hexadecimal
-// text not a picture within the limits, the container full, or the block empty) becomes
-// UnreadableFormulaMark and registers nothing, so later names still match the container. A start marker
-// without an end marker after it, and an end marker without a start marker, stay in the text as they are.
+// in pictures under the next free name, with the block's text alternative. A block without a picture
+// (its XML unreadable, its hexadecimal text not a picture within the limits, the container full, or the
+// block empty) becomes UnreadableFormulaMark and registers nothing, so later names still match the
+// container. A start marker without an end marker after it, and an end marker without a start marker,
+// stay in the text as they are.
 QString ExtractFormulas(const QString &text, FormulaPictures &pictures);
 
 // The first formula block of text, where it lies in text and its content (between the markers, blanks
@@ -46,6 +47,10 @@ QImage DecodeFormulaPicture(const QString &content, qint64 maxPixels = MaxPictur
 // The text of formula/immagine in the block's XML, line feeds removed; empty when the XML cannot be read,
 // has a document type declaration, or has no such element.
 QString ReadFormulaPicture(const QString &block);
+
+// The formula's text alternative, said in place of its picture: the text of formula/testo in the
+// block's XML, white space simplified; empty when there is none or the XML cannot be read.
+QString ReadFormulaAlternative(const QString &block);
 
 // The picture whose file bytes the hexadecimal text spells, in either letter case; characters other than
 // hexadecimal digits are skipped. Null when DecodePictureFile gives none.

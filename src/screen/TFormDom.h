@@ -171,6 +171,8 @@ Q_SIGNALS:
     void clearFilesRequested();
     // The application leaves the foreground or ends: the camera, when scanning, must be switched off.
     void applicationLeaving();
+    // The student switched the high-contrast look on or off in the welcome screen's tools menu.
+    void highContrastChosen(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -95,6 +95,7 @@ void TFormDom::ensureWelcomePanel()
     connect(m_welcome, &WelcomeScreen::qrScanRequested, this, &TFormDom::scanServerAddress);
     connect(m_welcome, &WelcomeScreen::clearFilesPressed, this, &TFormDom::ButtonClearFilesClick);
     connect(m_welcome, &WelcomeScreen::closeRequested, this, &TFormDom::Chiudi);
+    connect(m_welcome, &WelcomeScreen::highContrastChosen, this, &TFormDom::highContrastChosen);
 }
 
 // The Test screen is not seen before a Test starts: it is made then, instead of with the window, over

@@ -153,6 +153,7 @@ void TestScreen::retranslate()
         {argument(TxtStripCell, 2), TxtStripOpen, TxtStripCurrent, TxtStripSkipped, TxtStripConfirmed});
     ui->TMSFMXGridDomande->setAccessibleName(TxtStripName);
     ui->TMSFMXGridAO->setPositionFormat(argument(TxtItemPosition, 3));
+    namePictures();
     if (questionOnScreen())
         nameAnswerControls(CurrentTest().Model.slot(Client().CurrentQuestion));
 }
@@ -162,20 +163,20 @@ void TestScreen::retranslate()
 void TestScreen::nameAnswerControls(const QuestionSlot &slot)
 {
     for (int i = 0; i < MaxChoices; ++i) {
-        const QString text = ChoiceTextControls[i]->plainText();
+        const QString text = ChoiceTextControls[i]->spokenText();
         ChoiceRadios[i]->setAccessibleName(ChoiceRadios[i]->text() + QLatin1Char(' ') + text);
         ChoiceSwitches[i]->setAccessibleName(ChoiceSwitchLabels[i]->text() + QLatin1Char(' ') + text);
     }
     for (QScrollArea *box : {ui->PanelDomEI, ui->PanelPropVF, ui->PanelDomCOM, ui->PanelTestoCOM})
         if (const auto *text = box->findChild<HtmlText *>())
-            box->setAccessibleName(text->plainText());
+            box->setAccessibleName(text->spokenText());
     ui->TMSFMXGridAO->setAccessibleName(slot.Type == Matching ? TxtMatchingName : TxtOrderingName);
 }
 
 std::vector<QWidget *> TestScreen::focusOrder() const
 {
-    return {ui->LayoutTestInfo, ui->PageControlDomande, ui->PanelTextIstruz, ui->PanelNav,
-            ui->TMSFMXGridDomande};
+    return {ui->LayoutTestInfo,  ui->PageControlDomande, ui->PanelIMG,
+            ui->PanelTextIstruz, ui->PanelNav,           ui->TMSFMXGridDomande};
 }
 
 bool TestScreen::questionOnScreen() const

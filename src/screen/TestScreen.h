@@ -111,6 +111,9 @@ private:
     // Lays out ahead the texts of the question after the one on screen, once the pictures are prepared.
     void layOutNextQuestionAhead();
     void nameAnswerControls(const QuestionSlot &slot);
+    // The question's pictures are named in the current language: its formulas by their text
+    // alternatives, its picture by what Enter does to it.
+    void namePictures();
     void loadChoices(int q, bool single);
     void loadTrueFalse(int q);
     void loadSequence(int q, bool matching);

@@ -118,6 +118,18 @@ ShownTexts shownTexts(Ui::TestScreen &ui, const std::array<HtmlText *, MaxChoice
     }
 }
 
+// A formula as a screen reader says it, in the current language: by its text alternative, or, when
+// the Test gives it none, as a formula still.
+QString formulaSaid(const QString &alternative)
+{
+    if (!alternative.isEmpty())
+        return FillPlaceholders(TxtFormulaName, {alternative});
+    QString frame = FillPlaceholders(TxtFormulaName, {QString()}).trimmed();
+    while (!frame.isEmpty() && frame.back().isPunct())
+        frame.chop(1);
+    return frame;
+}
+
 } // namespace
 
 void TestScreen::prepareFormulaPictures(int fromSlot)
@@ -146,6 +158,16 @@ void TestScreen::layOutNextQuestionAhead()
     pictures.consultPrepared(m_prepared.pictures());
     for (const auto &[control, text] : shownTexts(*ui, ChoiceTextControls, m, slot))
         control->layOutAhead(MarkupToRichText(PrepareDisplayText(*text, pictures)), pictures.byName());
+}
+
+void TestScreen::namePictures()
+{
+    const PictureDescriber describe = [this](const QString &name) {
+        return formulaSaid(m_formulas.alternative(name));
+    };
+    for (HtmlText *text : ui->PageControlDomande->findChildren<HtmlText *>())
+        text->setPictureDescriber(describe);
+    ui->ImageIMG->setAccessibleName(TxtPictureName);
 }
 
 // A text of the question as the rich-text controls show it; its formulas join the question's pictures.

@@ -6,6 +6,7 @@
 #include "screen/Captions.h"
 #include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
+#include "shell/LookSettings.h"
 #include "shell/Placeholders.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
@@ -46,6 +47,9 @@ WelcomeScreen::WelcomeScreen(Dialogs &dialogs, QWidget *window)
             &WelcomeScreen::ButtonChangeLocalIPClick);
     connect(ui->ButtonQRScan, &QAbstractButton::clicked, this, &WelcomeScreen::qrScanRequested);
     connect(ui->ButtonClearFiles, &QAbstractButton::clicked, this, &WelcomeScreen::clearFilesPressed);
+    // The look in use is the one kept in the settings: the menu shows it before the student changes it.
+    ui->CheckBoxHighContrast->setChecked(ReadLookSettings(Client().LookFilePath).HighContrast);
+    connect(ui->CheckBoxHighContrast, &QAbstractButton::toggled, this, &WelcomeScreen::highContrastChosen);
     const std::pair<QWidget *, QAbstractButton *> labelled[] = {{ui->LabelInfo, ui->ButtonInfoWel},
                                                                 {ui->LabelRiinvia, ui->ButtonRiinvia},
                                                                 {ui->LabelChangeIP, ui->ButtonChangeLocalIP},

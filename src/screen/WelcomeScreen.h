@@ -1,7 +1,7 @@
 // The welcome screen, from the start of a connection to the teacher's server until a Test starts: the
 // connection's status line, TEST request and the tools menu (information, recovery of a Test, the
-// server address typed or scanned, deletion of the Test files). Its buttons ask through signals;
-// which of them the student may use is the window's to say.
+// server address typed or scanned, deletion of the Test files, the high-contrast look). Its buttons ask
+// through signals; which of them the student may use is the window's to say.
 #pragma once
 
 #include "shell/Dialogs.h"
@@ -61,6 +61,8 @@ Q_SIGNALS:
     void recoveryRequested();
     void qrScanRequested();
     void clearFilesPressed();
+    // The student switched the high-contrast look on or off.
+    void highContrastChosen(bool on);
     // A new server address was stored: the client starts again to use it.
     void closeRequested();
 

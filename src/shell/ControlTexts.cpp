@@ -39,6 +39,7 @@ const std::array captions{
     ControlText{"ButtonOKWarn", &TxtOK},
     ControlText{"LabelIstruzLocal", &TxtLocalInstructions},
     ControlText{"LabelIstruzRemote", &TxtRemoteInstructions},
+    ControlText{"CheckBoxHighContrast", &TxtHighContrast},
 };
 
 // Picture buttons reuse the caption of the label beside them, or of the button they stand for.

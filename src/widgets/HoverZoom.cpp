@@ -3,6 +3,7 @@
 #include "widgets/Fades.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -77,6 +78,7 @@ void HoverZoom::setPicture(QWidget *panel, QLabel *picture, QWidget *anchor)
     m_picture = picture;
     m_anchor = anchor;
     watch(panel);
+    picture->setFocusPolicy(Qt::StrongFocus);
     picture->installEventFilter(this);
 }
 
@@ -120,7 +122,13 @@ bool HoverZoom::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (!m_enabled || (type != QEvent::Enter && type != QEvent::Leave))
+    if (!m_enabled)
+        return false;
+    if (watched == m_picture && type == QEvent::KeyPress)
+        return pictureKey(static_cast<QKeyEvent *>(event));
+    if (watched == m_picture && type == QEvent::FocusOut)
+        closePicture();
+    if (type != QEvent::Enter && type != QEvent::Leave)
         return false;
     const bool entering = type == QEvent::Enter;
     if (watched == m_picture) {
@@ -188,6 +196,29 @@ void HoverZoom::closePicture()
     m_pictureOpen = false;
     m_panel->raise();
     animate(m_panel, PictureThumbnail(anchorRect()), PictureZoomMs);
+}
+
+bool HoverZoom::pictureKey(const QKeyEvent *key)
+{
+    // Keypad Enter comes with the keypad modifier.
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!key->isAutoRepeat()) // a key held down would open and close it over and over
+            m_pictureOpen ? closePicture() : openPicture();
+        return true;
+    case Qt::Key_Escape:
+        // Escape means more elsewhere (a panel over the page): taken only to close the picture.
+        if (!m_pictureOpen)
+            return false;
+        closePicture();
+        return true;
+    default:
+        return false;
+    }
 }
 
 QRect HoverZoom::anchorRect() const

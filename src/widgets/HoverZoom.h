@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QRect>
 
+class QKeyEvent;
 class QLabel;
 class QPropertyAnimation;
 class QWidget;
@@ -57,6 +58,8 @@ public:
     // Hovering `picture` (shown in `panel`, which sits as a thumbnail on the right end of `anchor`)
     // opens the panel; leaving closes it back to the thumbnail. The anchor's parent is the panel's
     // parent or one of its descendants. Only a visible picture in an enabled panel opens.
+    // The keyboard does the same: the picture takes the focus, Enter or Space opens it and closes it
+    // again, Escape closes it, and so does the focus leaving it.
     void setPicture(QWidget *panel, QLabel *picture, QWidget *anchor);
 
     // Hovering `icon` fades `bar` in; leaving hides it.
@@ -82,6 +85,8 @@ private:
     bool isGrowing(QWidget *box) const;
     void openPicture();
     void closePicture();
+    // Whether the key, pressed on the picture, was one that opens or closes it.
+    bool pictureKey(const QKeyEvent *key);
     QRect anchorRect() const;
     void watch(QWidget *widget);
     void animate(QWidget *widget, const QRect &to, int ms);

@@ -36,7 +36,7 @@ void layOut(RegisteredPicturesDocument *document, const QString &html, int textW
 } // namespace
 
 HtmlText::HtmlText(QWidget *parent)
-    : QWidget(parent), m_document(newDocument(this)), m_ahead{newDocument(this)}
+    : QWidget(parent), m_document(newDocument(this)), m_ahead{newDocument(this), {}, {}}
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -49,11 +49,10 @@ void HtmlText::setHtml(const QString &html)
     RegisteredPicturesDocument::Identities pictures = m_document->pictureIdentities();
     if (html == m_html && pictures == m_shownPictures)
         return;
-    if (!showLaidOutAhead(html, pictures)) {
+    if (!showLaidOutAhead(html, pictures))
         layOut(m_document, html, textWidthFor(width()));
-        // A screen reader reads the text as the student sees it.
-        setAccessibleName(m_document->toPlainText().simplified());
-    }
+    // A screen reader reads the text as the student sees it.
+    setAccessibleName(spokenText());
     m_ahead.ready = false;
     m_html = html;
     m_shownPictures = std::move(pictures);
@@ -68,7 +67,6 @@ void HtmlText::layOutAhead(const QString &html, const QHash<QString, QImage> *pi
     // Picture sizes were taken: from now on it names the pictures the shown text does.
     m_ahead.document->setPictures(m_document->pictures());
     m_ahead.html = html;
-    m_ahead.accessibleName = m_ahead.document->toPlainText().simplified();
     m_ahead.ready = true;
 }
 
@@ -78,13 +76,23 @@ bool HtmlText::showLaidOutAhead(const QString &html, const RegisteredPicturesDoc
     if (!m_ahead.ready || m_ahead.html != html || m_ahead.pictures != pictures)
         return false;
     std::swap(m_document, m_ahead.document);
-    setAccessibleName(m_ahead.accessibleName);
     return true;
 }
 
 QString HtmlText::plainText() const
 {
     return m_document->toPlainText();
+}
+
+QString HtmlText::spokenText() const
+{
+    return SpokenText(*m_document, m_describe);
+}
+
+void HtmlText::setPictureDescriber(PictureDescriber describe)
+{
+    m_describe = std::move(describe);
+    setAccessibleName(spokenText());
 }
 
 void HtmlText::setPictures(const QHash<QString, QImage> *pictures)

@@ -31,6 +31,12 @@ public:
     void layOutAhead(const QString &html, const QHash<QString, QImage> *pictures);
     // The text as shown, without its markup.
     QString plainText() const;
+    // The text as a screen reader says it, each picture as the describer says it; also the widget's
+    // accessible name.
+    QString spokenText() const;
+    // Says what the text's pictures are (a formula by its text alternative); the accessible name
+    // follows at once, so setting it again after a change of language renames the text.
+    void setPictureDescriber(PictureDescriber describe);
 
     // The pictures that `<img src="NAME">` may show, by name; owned by the caller, which keeps
     // them alive while they are registered. nullptr shows no pictures at all.
@@ -71,12 +77,12 @@ private:
         RegisteredPicturesDocument *document;
         QString html;
         RegisteredPicturesDocument::Identities pictures;
-        QString accessibleName;
         bool ready = false;
     } m_ahead;
     QString m_html;
     // The pictures there were when the text was set.
     RegisteredPicturesDocument::Identities m_shownPictures;
+    PictureDescriber m_describe;
     int m_padding = 0;
     bool m_verticallyCentred = false;
     // Heights found for widget widths since the last change. A scroll area settling asks for the same

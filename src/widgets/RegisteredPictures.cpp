@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextObjectInterface>
 #include <QUrl>
 
@@ -14,7 +15,30 @@ QImage pictureFor(QTextDocument *document, const QTextFormat &format)
     return static_cast<RegisteredPicturesDocument *>(document)->picture(format.toImageFormat().name());
 }
 
+// A run of the document as said: its characters, or each of its pictures as describe says it.
+QString spokenFragment(const QTextFragment &fragment, const PictureDescriber &describe)
+{
+    const QTextCharFormat format = fragment.charFormat();
+    if (!format.isImageFormat())
+        return fragment.text();
+    const QString said = describe
+                             ? QLatin1Char(' ') + describe(format.toImageFormat().name()) + QLatin1Char(' ')
+                             : QString(QLatin1Char(' '));
+    return said.repeated(fragment.length());
+}
+
 } // namespace
+
+QString SpokenText(const QTextDocument &document, const PictureDescriber &describe)
+{
+    QString said;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto run = block.begin(); !run.atEnd(); ++run)
+            said += spokenFragment(run.fragment(), describe);
+        said += QLatin1Char('\n');
+    }
+    return said.simplified();
+}
 
 // Replaces the document's own picture drawing, which would read a file named by an unknown source.
 class RegisteredPictureHandler : public QObject, public QTextObjectInterface

@@ -70,6 +70,65 @@ private Q_SLOTS:
         QCOMPARE(ReadFormulaPicture(block), hex);
     }
 
+    void readFormulaAlternative_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QString>("alternative");
+        QTest::newRow("after the picture") << FormulaXml("0A1B", "E = mc²") << "E = mc²";
+        QTest::newRow("before the picture")
+            << "<formula><testo>a + b</testo><immagine>FF</immagine></formula>"
+            << "a + b";
+        QTest::newRow("markup characters") << FormulaXml("FF", "x < y & y > z") << "x < y & y > z";
+        QTest::newRow("blanks and lines simplified")
+            << "<formula><immagine>FF</immagine><testo>\n  a\n  +  b </testo></formula>"
+            << "a + b";
+        QTest::newRow("picture read as XML") << FormulaXml("<![CDATA[0A]]>1B", "v") << "v";
+        QTest::newRow("a picture of no plain text")
+            << "<formula><immagine>FF&#x46;</immagine><testo>v</testo></formula>"
+            << "v";
+        QTest::newRow("none") << FormulaXml("FF") << "";
+        QTest::newRow("deeper") << "<formula><x><testo>v</testo></x></formula>"
+                                << "";
+        QTest::newRow("other document element") << "<picture><testo>v</testo></picture>"
+                                                << "";
+        QTest::newRow("not well-formed") << "<formula><immagine>FF</immagine><testo>v</formula>"
+                                         << "";
+        QTest::newRow("declared entity")
+            << "<!DOCTYPE formula [<!ENTITY x \"v\">]><formula><testo>&x;</testo></formula>"
+            << "";
+    }
+
+    void readFormulaAlternative()
+    {
+        QFETCH(QString, block);
+        QFETCH(QString, alternative);
+        QCOMPARE(ReadFormulaAlternative(block), alternative);
+    }
+
+    // Each picture keeps the alternative of its own block, under its own name, whether it is decoded
+    // or taken from an earlier showing; a block without a picture leaves none behind.
+    void alternativesGoWithTheirPictures()
+    {
+        const QString first = FormulaBlock(FormulaXml(PngHex(4, 3, Qt::red), "a/b"));
+        const QString second = FormulaBlock(FormulaXml(PngHex(4, 3, Qt::green), "x²"));
+        const QString broken = FormulaBlock(FormulaXml("0011", "lost"));
+        const QString plain = PictureBlock(Qt::blue);
+        FormulaPictures pictures;
+        for (int showing = 1; showing <= 2; ++showing) {
+            pictures.clear();
+            QCOMPARE(ExtractFormulas(first + broken + plain, pictures),
+                     "<IMG src=\"EQUA_0\">[?]<IMG src=\"EQUA_1\">");
+            QCOMPARE(ExtractFormulas(second, pictures), "<IMG src=\"EQUA_2\">");
+            QCOMPARE(pictures.alternative("EQUA_0"), "a/b");
+            QCOMPARE(pictures.alternative("EQUA_1"), "");
+            QCOMPARE(pictures.alternative("EQUA_2"), "x²");
+        }
+        pictures.clear();
+        QCOMPARE(ExtractFormulas(second, pictures), "<IMG src=\"EQUA_0\">");
+        QCOMPARE(pictures.alternative("EQUA_0"), "x²");
+        QCOMPARE(pictures.alternative("EQUA_2"), "");
+    }
+
     void decodeHexPicture_data()
     {
         QTest::addColumn<QString>("hex");

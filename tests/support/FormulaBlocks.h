@@ -33,6 +33,13 @@ inline QString FormulaXml(const QString &hex)
     return QStringLiteral("<formula><immagine>") + hex + QStringLiteral("</immagine></formula>");
 }
 
+// With the formula's text alternative beside its picture.
+inline QString FormulaXml(const QString &hex, const QString &alternative)
+{
+    return QStringLiteral("<formula><immagine>") + hex + QStringLiteral("</immagine><testo>") +
+           alternative.toHtmlEscaped() + QStringLiteral("</testo></formula>");
+}
+
 inline QString FormulaBlock(const QString &content)
 {
     return FormulaStartMarker.toString() + content + FormulaEndMarker.toString();

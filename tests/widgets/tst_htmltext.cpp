@@ -29,6 +29,11 @@ bool showsRed(HtmlText &text)
     return false;
 }
 
+QString sayName(const QString &name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
 // Counts the layout requests that reach a widget.
 class LayoutRequests : public QObject
 {
@@ -193,6 +198,48 @@ private Q_SLOTS:
     }
 
     // A text laid out ahead shows exactly as the same text set on the spot, whatever changed between.
+    // A screen reader hears each picture where it stands, as the describer says it; a new describer
+    // (the language changed) renames the text at once.
+    void picturesAreSaidByTheirDescriber_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("saidUndescribed");
+        QTest::newRow("in a sentence") << "If <img src=\"EQUA_0\"> then <B>b</B>."
+                                       << "If [EQUA_0] then b."
+                                       << "If then b.";
+        QTest::newRow("one after another, the same picture")
+            << "<img src=\"EQUA_1\"><img src=\"EQUA_1\"><img src=\"EQUA_0\">"
+            << "[EQUA_1] [EQUA_1] [EQUA_0]"
+            << "";
+        QTest::newRow("on lines of its own") << "a<br><img src=\"EQUA_0\"><br>b"
+                                             << "a [EQUA_0] b"
+                                             << "a b";
+        QTest::newRow("no picture") << "plain &lt; text"
+                                    << "plain < text"
+                                    << "plain < text";
+    }
+
+    void picturesAreSaidByTheirDescriber()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, said);
+        QFETCH(QString, saidUndescribed);
+        const QHash<QString, QImage> pictures{{QStringLiteral("EQUA_0"), filled(20, 10, Qt::blue)},
+                                              {QStringLiteral("EQUA_1"), filled(20, 10, Qt::red)}};
+        HtmlText text;
+        text.setPictures(&pictures);
+        text.setHtml(html);
+        QCOMPARE(text.accessibleName(), saidUndescribed);
+        text.setPictureDescriber(sayName);
+        QCOMPARE(text.accessibleName(), said);
+        QCOMPARE(text.spokenText(), said);
+        text.setPictureDescriber(
+            [](const QString &name) -> QString { return QStringLiteral("Formel ") + name; });
+        QCOMPARE(text.accessibleName(), QString(said).replace('[', "Formel ").remove(']'));
+        QVERIFY(!text.accessibleName().contains(QChar::ObjectReplacementCharacter));
+    }
+
     void laidOutAheadShowsAsOnTheSpot_data()
     {
         QTest::addColumn<int>("change");
@@ -212,6 +259,7 @@ private Q_SLOTS:
         QHash<QString, QImage> pictures{{QStringLiteral("EQUA_0"), filled(40, 30, Qt::blue)}};
         HtmlText ahead;
         ahead.setPictures(&pictures);
+        ahead.setPictureDescriber(sayName);
         ahead.resize(200, 150);
         ahead.setHtml(QStringLiteral("The question before"));
         {
@@ -243,6 +291,7 @@ private Q_SLOTS:
 
         HtmlText onTheSpot;
         onTheSpot.setPictures(&pictures);
+        onTheSpot.setPictureDescriber(sayName);
         onTheSpot.setFont(ahead.font());
         onTheSpot.resize(ahead.size());
         onTheSpot.setHtml(html);

@@ -4,6 +4,7 @@
 #include "screen/ScreenLooks.h"
 #include "screen/TFormDom.h"
 #include "shell/ClientState.h"
+#include "shell/LookSettings.h"
 #include "shell/ScriptedDialogs.h"
 #include "shell/Texts.h"
 
@@ -16,6 +17,8 @@ void VisitScreenStates(const std::vector<ScreenState> &states,
         Client().Language = state.Language;
         SetLanguageTexts(state.Language);
         qApp->setStyleSheet(ScreenStyleSheet(state.Looks));
+        // Kept as the client keeps it: the tools menu shows the look in use.
+        WriteLookSettings(Client().LookFilePath, state.Looks);
         ScriptedDialogs dialogs;
         const std::unique_ptr<TFormDom> window = MakeClientWindow(dialogs);
         if (state.WindowSize.isValid()) { // as the window takes the whole of a smaller screen
