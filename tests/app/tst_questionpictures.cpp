@@ -93,7 +93,8 @@ QString spokenBlock(const QColor &colour, const QString &alternative)
 }
 
 // The first Test with formulas that have text alternatives, and one that has none, in the choice
-// question (its options shown as C, A, B) and in the statement shown after it.
+// question (its options shown as C, A, B), in the statement shown after it and in a row of the
+// matching question.
 void loadSpokenTest()
 {
     loadTest(FirstColours);
@@ -101,6 +102,7 @@ void loadSpokenTest()
     m.ChoiceQuestions[0].Text = "Which holds? " + spokenBlock(Qt::red, "a² + b² = c²");
     m.ChoiceQuestions[0].Choices[2].Text = "neither " + spokenBlock(Qt::blue, "x < 1");
     m.TrueFalseQuestions[0].Text = "It holds: " + spokenBlock(Qt::darkRed, "1/2") + ".";
+    m.SequenceQuestions[0].Pairs[1].RightText = spokenBlock(Qt::magenta, "√2");
 }
 
 // The accessible names a screen reader hears for the choice question's text and its first two options.
@@ -187,6 +189,15 @@ private Q_SLOTS:
         const QString statement = "It holds: " + frame.arg("1/2") + " .";
         QCOMPARE(f->control<QWidget>("HTMLTextPropVF")->accessibleName(), statement);
         QCOMPARE(f->control<QWidget>("PanelPropVF")->accessibleName(), statement);
+        w.SelectQuestion(3);
+        const auto *grid = f->control<QTableWidget>("TMSFMXGridAO");
+        QStringList rows;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            rows << grid->item(row, 0)->data(Qt::AccessibleTextRole).toString();
+        const QString start = frame.arg("√2") + ", "; // then its position
+        QVERIFY2(std::any_of(rows.cbegin(), rows.cend(),
+                             [&](const QString &said) { return said.startsWith(start); }),
+                 qPrintable(rows.join(" | ")));
         w.SelectQuestion(1);
         QCOMPARE(saidForChoices(*f).first(), question);
     }
