@@ -128,6 +128,22 @@ private Q_SLOTS:
         QCOMPARE(ReadLookSettings(Client().LookFilePath), (LookSettings{false, 125}));
     }
 
+    // The settings cannot be written (the file's folder is gone): what the student chose still holds
+    // for the session, and each change starts from the one before, not from the file.
+    void looksHoldWhenTheyCannotBeKept()
+    {
+        TFormDom &w = f->start();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Client().LookFilePath = f->dataFile(QStringLiteral("gone/VeltQuizCL_Look.inf"));
+        QCheckBox *entry = openToolsMenu(w);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_Space);
+        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({true, 150}));
+        QVERIFY(!QFile::exists(Client().LookFilePath));
+    }
+
 private:
     std::unique_ptr<WindowFixture> f;
 };
