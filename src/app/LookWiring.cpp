@@ -10,28 +10,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
-// Applies the change to the looks at once and keeps it for the next start.
-void changeLooks(const std::function<void(LookSettings &)> &change)
+// Applies the change to the looks in use at once and keeps them for the next start.
+void changeLooks(LookSettings &looks, const std::function<void(LookSettings &)> &change)
 {
-    LookSettings looks = ReadLookSettings(Client().LookFilePath);
     const LookSettings before = looks;
     change(looks);
     if (looks == before)
         return;
     ApplyLooks(looks);
-    // A look that cannot be kept still serves this session: the student sees the window as asked.
+    // Looks that cannot be kept still serve this session, and a later change starts from them.
     WriteLookSettings(Client().LookFilePath, looks);
-}
-
-// direction > 0 larger, < 0 smaller, 0 normal.
-void stepTextSize(int direction)
-{
-    changeLooks([direction](LookSettings &looks) {
-        looks.TextPercent = NextTextPercent(looks.TextPercent, direction);
-    });
 }
 
 } // namespace
@@ -43,15 +35,22 @@ void ApplyLooks(const LookSettings &looks)
 
 void WireLooks(TFormDom &window)
 {
-    // Ctrl+= too: on most keyboards "+" needs Shift, and the key that carries it reads "=".
+    auto looks = std::make_shared<LookSettings>(ReadLookSettings(Client().LookFilePath));
+    // direction > 0 larger, < 0 smaller, 0 normal. Ctrl+= too: on most keyboards "+" needs Shift, and
+    // the key that carries it reads "=".
     const std::pair<QKeySequence, int> keys[] = {{QKeySequence::ZoomIn, 1},
                                                  {QKeySequence(Qt::CTRL | Qt::Key_Equal), 1},
                                                  {QKeySequence::ZoomOut, -1},
                                                  {QKeySequence(Qt::CTRL | Qt::Key_0), 0}};
     for (const auto &[sequence, direction] : keys) {
         auto *shortcut = new QShortcut(sequence, &window);
-        QObject::connect(shortcut, &QShortcut::activated, &window, [direction] { stepTextSize(direction); });
+        QObject::connect(shortcut, &QShortcut::activated, &window, [looks, direction = direction] {
+            changeLooks(*looks, [direction](LookSettings &l) {
+                l.TextPercent = NextTextPercent(l.TextPercent, direction);
+            });
+        });
     }
-    QObject::connect(&window, &TFormDom::highContrastChosen, &window,
-                     [](bool on) { changeLooks([on](LookSettings &looks) { looks.HighContrast = on; }); });
+    QObject::connect(&window, &TFormDom::highContrastChosen, &window, [looks](bool on) {
+        changeLooks(*looks, [on](LookSettings &l) { l.HighContrast = on; });
+    });
 }

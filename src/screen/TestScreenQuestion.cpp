@@ -167,6 +167,7 @@ void TestScreen::namePictures()
     };
     for (HtmlText *text : ui->PageControlDomande->findChildren<HtmlText *>())
         text->setPictureDescriber(describe);
+    ui->TMSFMXGridAO->setPictureDescriber(describe);
     ui->ImageIMG->setAccessibleName(TxtPictureName);
 }
 

@@ -1,6 +1,6 @@
 // Enlargement under the pointer: a text box whose text does not fit grows to show all of it, the
-// question picture opens from its thumbnail to its own size, and the instruction icon shows the
-// instruction bar. Everything returns as it was when the pointer leaves.
+// question picture opens from its thumbnail to its own size (also from the keyboard), and the
+// instruction icon shows the instruction bar. Everything returns as it was when the pointer leaves.
 //
 // Qt draws a widget only inside its parent, so an enlarged widget stays within its parent's area:
 // a box grows downwards over the boxes below it, upwards when it meets the parent's bottom edge,

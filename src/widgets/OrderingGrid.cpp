@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include <utility>
+
 namespace {
 
 constexpr int textColumn = 0;
@@ -30,12 +32,13 @@ QTableWidgetItem *newCell(const QString &text)
     return cell;
 }
 
-// What a screen reader should say for a rich text: its words, without markup or pictures.
-QString plainText(const QString &richText)
+// What a screen reader should say for a rich text: its words without markup, its pictures as
+// describe says them.
+QString spokenText(const QString &richText, const PictureDescriber &describe)
 {
     RegisteredPicturesDocument document;
     document.setHtml(richText);
-    return document.toPlainText().remove(QChar::ObjectReplacementCharacter).simplified();
+    return SpokenText(document, describe);
 }
 
 // The step of a move key (-1 up, +1 down); 0 for any other key.
@@ -227,6 +230,12 @@ int OrderingGrid::insertionRowAt(int y) const
     return y < rowViewportPosition(row) + rowHeight(row) / 2 ? row : row + 1;
 }
 
+void OrderingGrid::setPictureDescriber(PictureDescriber describe)
+{
+    m_describe = std::move(describe);
+    describeRows();
+}
+
 void OrderingGrid::describeRows()
 {
     const QString count = QString::number(rowCount());
@@ -235,7 +244,8 @@ void OrderingGrid::describeRows()
         QTableWidgetItem *pair = item(row, pairColumn);
         if (!text || !pair)
             continue;
-        const QString name = m_positionFormat.arg(plainText(text->text()), QString::number(row + 1), count);
+        const QString name =
+            m_positionFormat.arg(spokenText(text->text(), m_describe), QString::number(row + 1), count);
         text->setData(Qt::AccessibleTextRole, name);
         // A screen reader walking the cells reads the row here too, never its pair number.
         pair->setData(Qt::AccessibleTextRole, name);

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include "widgets/RegisteredPictures.h"
+
 class RichTextDelegate;
 
 class OrderingGrid : public QTableWidget
@@ -30,6 +32,8 @@ public:
 
     // What a screen reader says for a row: %1 its plain text, %2 its position, %3 the row count.
     void setPositionFormat(const QString &format);
+    // Says what the rows' pictures are (a formula by its text alternative) in the rows' names.
+    void setPictureDescriber(PictureDescriber describe);
 
     // Shares the visible height equally among the rows.
     void fitRowsToHeight();
@@ -55,4 +59,5 @@ private:
 
     RichTextDelegate *m_delegate;
     QString m_positionFormat;
+    PictureDescriber m_describe;
 };

@@ -21,9 +21,9 @@ QString spokenFragment(const QTextFragment &fragment, const PictureDescriber &de
     const QTextCharFormat format = fragment.charFormat();
     if (!format.isImageFormat())
         return fragment.text();
-    const QString said = describe
-                             ? QLatin1Char(' ') + describe(format.toImageFormat().name()) + QLatin1Char(' ')
-                             : QString(QLatin1Char(' '));
+    if (!describe)
+        return {};
+    const QString said = QLatin1Char(' ') + describe(format.toImageFormat().name()) + QLatin1Char(' ');
     return said.repeated(fragment.length());
 }
 

@@ -14,8 +14,8 @@
 // What a screen reader says for a picture of a text, by the name it is registered under.
 using PictureDescriber = std::function<QString(const QString &name)>;
 
-// The words of document as a screen reader should say them: each picture as describe says it
-// (nothing without describe), white space simplified.
+// The words of document as a screen reader should say them: each picture as describe says it, set
+// apart by blanks (left out without describe), white space simplified.
 QString SpokenText(const QTextDocument &document, const PictureDescriber &describe);
 
 class RegisteredPicturesDocument : public QTextDocument

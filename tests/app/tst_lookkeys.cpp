@@ -1,7 +1,18 @@
-// The text size keys, as a student presses them on the window, applied at once and kept.
+// The student's looks: the text size keys and the tools menu's high-contrast entry, as a student
+// uses them on the window, applied at once and kept.
+#include "screen/AccessScreen.h"
+#include "screen/ScreenLooks.h"
+#include "screen/WelcomeScreen.h"
 #include "shell/LookSettings.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
 #include "support/WindowFixture.h"
 
+#include "RunDriver.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
 #include <QTest>
 
 namespace {
@@ -13,6 +24,18 @@ int instructionPoints()
     const qsizetype rule = sheet.indexOf(QLatin1String("#StaticTextIstruz {"));
     const qsizetype size = sheet.indexOf(QLatin1String("font-size:"), rule);
     return sheet.mid(size + 10, 4).trimmed().chopped(2).toInt();
+}
+
+// The welcome screen as a connection shows it, its tools menu opened with the keyboard.
+QCheckBox *openToolsMenu(TFormDom &w)
+{
+    w.ensureWelcomePanel();
+    w.findChild<AccessScreen *>()->hide();
+    w.findChild<WelcomeScreen *>()->show();
+    auto *expand = Control<QAbstractButton>(w, "ButtonExpand");
+    expand->setFocus();
+    QTest::keyClick(expand, Qt::Key_Space);
+    return Control<QCheckBox>(w, "CheckBoxHighContrast");
 }
 
 } // namespace
@@ -51,6 +74,74 @@ private Q_SLOTS:
         // The next start opens in the size chosen.
         f->start();
         QCOMPARE(instructionPoints(), qRound(normal * percent / 100.0));
+    }
+
+    void highContrastFromTheToolsMenu_data()
+    {
+        QTest::addColumn<quint8>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << quint8(LanguageEnglish) << "High contrast";
+        QTest::newRow("Italian") << quint8(LanguageItalian) << "Alto contrasto";
+        QTest::newRow("Portuguese") << quint8(LanguagePortuguese) << "Alto contraste";
+    }
+
+    // Reached by the keyboard in the menu, the entry reads as a check box with its state; Space
+    // switches the whole window's look at once, the file keeps it, and the next start opens in it
+    // with the entry checked.
+    void highContrastFromTheToolsMenu()
+    {
+        QFETCH(quint8, language);
+        QVERIFY(WriteLanguageFile(Client().LangFilePath, language));
+        TFormDom &w = f->start();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCheckBox *entry = openToolsMenu(w);
+        QVERIFY(entry->isVisible());
+        RunDriver(w, RunDriver::Input::Keyboard).tabTo(entry);
+        QTest::keyClick(entry, Qt::Key_Backtab); // the stop before it is in the menu too
+        QVERIFY(Control<QWidget>(w, "PanelMenu")->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), entry);
+
+        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(entry);
+        QCOMPARE(said->role(), QAccessible::CheckBox);
+        QTEST(said->text(QAccessible::Name), "name");
+        QVERIFY(said->state().checkable);
+        QVERIFY(!said->state().checked);
+
+        QTest::keyClick(entry, Qt::Key_Space);
+        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({true, NormalTextPercent}));
+        QVERIFY(said->state().checked);
+        QCOMPARE(ReadLookSettings(Client().LookFilePath), (LookSettings{true, NormalTextPercent}));
+
+        // The text size changed since keeps the look chosen.
+        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(ReadLookSettings(Client().LookFilePath), (LookSettings{true, 125}));
+
+        TFormDom &again = f->start();
+        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({true, 125}));
+        entry = openToolsMenu(again);
+        QVERIFY(entry->isChecked());
+        QVERIFY(QAccessible::queryAccessibleInterface(entry)->state().checked);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_Space);
+        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({false, 125}));
+        QCOMPARE(ReadLookSettings(Client().LookFilePath), (LookSettings{false, 125}));
+    }
+
+    // The settings cannot be written (the file's folder is gone): what the student chose still holds
+    // for the session, and each change starts from the one before, not from the file.
+    void looksHoldWhenTheyCannotBeKept()
+    {
+        TFormDom &w = f->start();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Client().LookFilePath = f->dataFile(QStringLiteral("gone/VeltQuizCL_Look.inf"));
+        QCheckBox *entry = openToolsMenu(w);
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_Space);
+        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({true, 150}));
+        QVERIFY(!QFile::exists(Client().LookFilePath));
     }
 
 private:

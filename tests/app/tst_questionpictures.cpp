@@ -2,10 +2,14 @@
 // questions then show them.
 #include "support/WindowFixture.h"
 
+#include "RunDriver.h"
+
 #include "support/FormulaBlocks.h"
 
 #include "markup/Formulas.h"
 #include "quiz/TestState.h"
+#include "shell/SettingsFiles.h"
+#include "shell/Texts.h"
 
 #include <QtTest>
 
@@ -83,6 +87,33 @@ QList<QImage> choiceTextLooks(const QWidget &w)
     return looks;
 }
 
+QString spokenBlock(const QColor &colour, const QString &alternative)
+{
+    return FormulaBlock(FormulaXml(PngHex(16, 8, colour), alternative));
+}
+
+// The first Test with formulas that have text alternatives, and one that has none, in the choice
+// question (its options shown as C, A, B), in the statement shown after it and in a row of the
+// matching question.
+void loadSpokenTest()
+{
+    loadTest(FirstColours);
+    TestModel &m = CurrentTest().Model;
+    m.ChoiceQuestions[0].Text = "Which holds? " + spokenBlock(Qt::red, "a² + b² = c²");
+    m.ChoiceQuestions[0].Choices[2].Text = "neither " + spokenBlock(Qt::blue, "x < 1");
+    m.TrueFalseQuestions[0].Text = "It holds: " + spokenBlock(Qt::darkRed, "1/2") + ".";
+    m.SequenceQuestions[0].Pairs[1].RightText = spokenBlock(Qt::magenta, "√2");
+}
+
+// The accessible names a screen reader hears for the choice question's text and its first two options.
+QStringList saidForChoices(const WindowFixture &f)
+{
+    return {f.control<QWidget>("HTMLTextDomEI")->accessibleName(),
+            f.control<QWidget>("PanelDomEI")->accessibleName(),
+            f.control<QWidget>("RadioButtonRispA")->accessibleName(),
+            f.control<QWidget>("RadioButtonRispB")->accessibleName()};
+}
+
 } // namespace
 
 class QuestionPicturesTest : public QObject
@@ -121,6 +152,86 @@ private Q_SLOTS:
                 QCOMPARE(shown, DecodeFormulaPicture(source));
             }
         }
+    }
+
+    void formulasAreSaidInTheStudentsLanguage_data()
+    {
+        QTest::addColumn<quint8>("language");
+        QTest::addColumn<QString>("frame");   // a formula with its text alternative
+        QTest::addColumn<QString>("formula"); // one without
+        QTest::newRow("English") << quint8(LanguageEnglish) << "Formula: %1"
+                                 << "Formula";
+        QTest::newRow("Italian") << quint8(LanguageItalian) << "Formula: %1"
+                                 << "Formula";
+        QTest::newRow("Portuguese") << quint8(LanguagePortuguese) << "Fórmula: %1"
+                                    << "Fórmula";
+    }
+
+    // Where a formula stands a screen reader hears its text alternative in the student's language,
+    // in the question's text and in the name of the option that holds it, on a question laid out on
+    // the spot and on one laid out ahead; the screen shows the pictures as before.
+    void formulasAreSaidInTheStudentsLanguage()
+    {
+        QFETCH(quint8, language);
+        QFETCH(QString, frame);
+        QFETCH(QString, formula);
+        QVERIFY(WriteLanguageFile(Client().LangFilePath, language));
+        TFormDom &w = f->start();
+        loadSpokenTest();
+        w.StartRun(1, false);
+        const QString question = "Which holds? " + frame.arg("a² + b² = c²");
+        QCOMPARE(saidForChoices(*f),
+                 (QStringList{question, question, "A) neither " + frame.arg("x < 1"), "B) this " + formula}));
+        QCOMPARE(shownColours(w), (QList<QColor>{Qt::red, Qt::blue, FirstColours[1]}));
+
+        waitForPreparation(w);
+        w.SelectQuestion(2);
+        const QString statement = "It holds: " + frame.arg("1/2") + " .";
+        QCOMPARE(f->control<QWidget>("HTMLTextPropVF")->accessibleName(), statement);
+        QCOMPARE(f->control<QWidget>("PanelPropVF")->accessibleName(), statement);
+        w.SelectQuestion(3);
+        const auto *grid = f->control<QTableWidget>("TMSFMXGridAO");
+        QStringList rows;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            rows << grid->item(row, 0)->data(Qt::AccessibleTextRole).toString();
+        const QString start = frame.arg("√2") + ", "; // then its position
+        QVERIFY2(std::any_of(rows.cbegin(), rows.cend(),
+                             [&](const QString &said) { return said.startsWith(start); }),
+                 qPrintable(rows.join(" | ")));
+        w.SelectQuestion(1);
+        QCOMPARE(saidForChoices(*f).first(), question);
+    }
+
+    // The question's picture, by the keyboard alone: it is a stop of the Tab key, named in the
+    // student's language; Enter opens it as the pointer does and closes it again, Space opens it
+    // and moving on closes it.
+    void pictureOpensWithTheKeyboard()
+    {
+        QVERIFY(WriteLanguageFile(Client().LangFilePath, LanguageItalian));
+        TFormDom &w = f->start();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        loadTest(FirstColours);
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        CurrentTest().Model.ChoiceQuestions[0].Image = PngBytes(picture);
+        w.StartRun(1, false);
+        auto *image = f->control<QWidget>("ImageIMG");
+        auto *panel = f->control<QWidget>("PanelIMG");
+        QTRY_VERIFY(image->isVisible());
+        const QSize thumbnail = panel->size();
+        QVERIFY(thumbnail.width() < 400);
+        QCOMPARE(image->accessibleName(), "Immagine: premi Invio per ingrandirla");
+
+        RunDriver(w, RunDriver::Input::Keyboard).tabTo(image);
+        QTest::keyClick(image, Qt::Key_Return);
+        QTRY_COMPARE(panel->size(), QSize(400, 300));
+        QTest::keyClick(image, Qt::Key_Return);
+        QTRY_COMPARE(panel->size(), thumbnail);
+        QTest::keyClick(image, Qt::Key_Space);
+        QTRY_COMPARE(panel->size(), QSize(400, 300));
+        QTest::keyClick(image, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != image);
+        QTRY_COMPARE(panel->size(), thumbnail);
     }
 
     // Once the pictures are prepared, the question after the one on screen is laid out ahead; it shows

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -233,6 +235,65 @@ private Q_SLOTS:
         hover(w.picture, false);
         QTest::qWait(PictureZoomMs + 100);
         QCOMPARE(w.panel->geometry(), Thumbnail);
+    }
+
+    // The keyboard opens and closes the picture as the pointer does. Steps: a key pressed on the
+    // picture, or 0 for the focus moving on to another control.
+    void pictureFollowsTheKeys_data()
+    {
+        QTest::addColumn<QList<int>>("steps");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("open");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Enter opens") << QList<int>{Qt::Key_Return} << none << true;
+        QTest::newRow("keypad Enter opens") << QList<int>{Qt::Key_Enter} << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Space opens") << QList<int>{Qt::Key_Space} << none << true;
+        QTest::newRow("Enter again closes") << QList<int>{Qt::Key_Return, Qt::Key_Return} << none << false;
+        QTest::newRow("Escape closes") << QList<int>{Qt::Key_Space, Qt::Key_Escape} << none << false;
+        QTest::newRow("leaving the focus closes") << QList<int>{Qt::Key_Return, 0} << none << false;
+        QTest::newRow("opened again")
+            << QList<int>{Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space} << none << true;
+        QTest::newRow("Escape alone") << QList<int>{Qt::Key_Escape} << none << false;
+        QTest::newRow("Ctrl+Enter is another key")
+            << QList<int>{Qt::Key_Return} << int(Qt::ControlModifier) << false;
+    }
+
+    void pictureFollowsTheKeys()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(int, modifiers);
+        QFETCH(bool, open);
+        PictureWindow w(QSize(400, 300));
+        auto *other = new QLineEdit(&w.window);
+        other->show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QCOMPARE(w.picture->focusPolicy(), Qt::StrongFocus);
+        w.picture->setFocus();
+        QVERIFY(w.picture->hasFocus());
+        for (const int step : steps) {
+            if (step == 0)
+                other->setFocus();
+            else
+                QTest::keyClick(w.picture, Qt::Key(step), Qt::KeyboardModifiers(modifiers));
+        }
+        QTRY_COMPARE(w.panel->geometry(), open ? QRect(600, 400, 400, 300) : Thumbnail);
+        // The pointer's way takes it from there: opened by a key, it closes when the pointer leaves.
+        hover(w.picture, false);
+        QTRY_COMPARE(w.panel->geometry(), Thumbnail);
+    }
+
+    // Escape on a picture that is not open is no key of the picture's: it goes on to the window.
+    void escapeOnAClosedPictureGoesOn()
+    {
+        PictureWindow w(QSize(400, 300));
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.picture->setFocus();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.picture, &escape);
+        QVERIFY(!escape.isAccepted());
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.picture, &enter);
+        QVERIFY(enter.isAccepted());
     }
 
     void instructionIconShowsTheBar()

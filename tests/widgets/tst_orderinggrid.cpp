@@ -271,6 +271,11 @@ private Q_SLOTS:
         QCOMPARE(accessibleName(grid, 1, 0), QStringLiteral("Law of falling bodies, position 2 of 3"));
         grid.setPositionFormat(QStringLiteral("%1, posizione %2 di %3"));
         QCOMPARE(accessibleName(grid, 2, 0), QStringLiteral("1 < 2, posizione 3 di 3"));
+        // Its pictures said as the describer says them, the words beside them kept apart.
+        grid.setPictureDescriber(
+            [](const QString &name) -> QString { return QStringLiteral("formula ") + name; });
+        QCOMPARE(accessibleName(grid, 0, 0), QStringLiteral("F = m formula EQUA_0 a, posizione 1 di 3"));
+        QCOMPARE(accessibleName(grid, 0, 1), QStringLiteral("F = m formula EQUA_0 a, posizione 1 di 3"));
     }
 
     void registeredPictureIsShown()
