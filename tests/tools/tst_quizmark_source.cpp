@@ -4,6 +4,7 @@
 #include "SourceTexts.h"
 #include "TestPicture.h"
 #include "TestSource.h"
+#include "markup/Formulas.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void omittedFieldsTakeTheirDefaults();
     void formulaReferencesBecomeFormulaBlocks_data();
     void formulaReferencesBecomeFormulaBlocks();
+    void formulaTextIsReadBackAsWritten_data();
+    void formulaTextIsReadBackAsWritten();
     void formulaBlockCarriesThePicture();
     void jsonStringsAreEscaped_data();
     void jsonStringsAreEscaped();
@@ -322,6 +325,7 @@ void QuizmarkSourceTest::formulaReferencesBecomeFormulaBlocks_data()
     QTest::newRow("two references") << "[[FORMULA:dot.png]][[FORMULA:dot.png]]!"
                                     << block + block + QStringLiteral("!");
     QTest::newRow("absolute path") << QStringLiteral("[[FORMULA:") + absolute + QStringLiteral("]]") << block;
+    QTest::newRow("with its text") << "[[FORMULA:dot.png| a < b ]]" << FormulaBlock(m_picture, "a < b");
 }
 
 void QuizmarkSourceTest::formulaReferencesBecomeFormulaBlocks()
@@ -331,6 +335,25 @@ void QuizmarkSourceTest::formulaReferencesBecomeFormulaBlocks()
     QString error;
     QCOMPARE(ExpandFormulas(text, m_dir.path(), &error), expected);
     QCOMPARE(error, QString());
+}
+
+void QuizmarkSourceTest::formulaTextIsReadBackAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("superscript") << QStringLiteral("E = mc²");
+    QTest::newRow("markup characters") << QStringLiteral("a < b && c > \"d\"");
+    QTest::newRow("looks like a tag") << QStringLiteral("</testo><immagine>00</immagine>");
+}
+
+void QuizmarkSourceTest::formulaTextIsReadBackAsWritten()
+{
+    QFETCH(QString, text);
+    const QString written = FormulaBlock(m_picture, text);
+    const std::optional<FoundFormula> found = NextFormulaBlock(written);
+    QVERIFY(found);
+    const QString content = found->content.toString();
+    QCOMPARE(ReadFormulaAlternative(content), text);
+    QCOMPARE(QByteArray::fromHex(ReadFormulaPicture(content).toLatin1()), m_picture);
 }
 
 void QuizmarkSourceTest::formulaBlockCarriesThePicture()

@@ -39,11 +39,13 @@ QByteArray ReadPicture(const QString &baseDir, const QString &path, QString *err
     return bytes;
 }
 
-QString FormulaBlock(const QByteArray &pictureBytes)
+QString FormulaBlock(const QByteArray &pictureBytes, const QString &alternative)
 {
-    return QStringLiteral("[[START FORMULA]]<formula><immagine>") +
-           QString::fromLatin1(pictureBytes.toHex().toUpper()) +
-           QStringLiteral("</immagine></formula>[[END FORMULA]]");
+    QString block = QStringLiteral("[[START FORMULA]]<formula><immagine>") +
+                    QString::fromLatin1(pictureBytes.toHex().toUpper()) + QStringLiteral("</immagine>");
+    if (!alternative.isEmpty())
+        block += QStringLiteral("<testo>") + alternative.toHtmlEscaped() + QStringLiteral("</testo>");
+    return block + QStringLiteral("</formula>[[END FORMULA]]");
 }
 
 QString ExpandFormulas(const QString &text, const QString &baseDir, QString *error)
@@ -57,10 +59,14 @@ QString ExpandFormulas(const QString &text, const QString &baseDir, QString *err
             *error = QStringLiteral("\"[[FORMULA:\" without its closing \"]]\"");
             return text;
         }
-        const QByteArray bytes = ReadPicture(baseDir, text.mid(pathStart, end - pathStart), error);
+        // "path|text": the text, when given, is what a screen reader says for the formula.
+        const QString inside = text.mid(pathStart, end - pathStart);
+        const qsizetype bar = inside.indexOf(QLatin1Char('|'));
+        const QByteArray bytes = ReadPicture(baseDir, inside.first(bar < 0 ? inside.size() : bar), error);
         if (!error->isEmpty())
             return text;
-        out += text.mid(from, at - from) + FormulaBlock(bytes);
+        out += text.mid(from, at - from) +
+               FormulaBlock(bytes, bar < 0 ? QString() : inside.sliced(bar + 1).trimmed());
         from = end + FormulaClose.size();
     }
     return out + text.mid(from);
