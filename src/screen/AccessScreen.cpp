@@ -9,6 +9,7 @@
 #include "shell/ClientState.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
+#include "widgets/Announcer.h"
 #include "widgets/SvgIcon.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,8 @@ const QString LocalServerPort = QStringLiteral("6573");
 }
 
 AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
-    : QFrame(window), ui(std::make_unique<Ui::AccessScreen>()), m_dialogs(dialogs)
+    : QFrame(window), ui(std::make_unique<Ui::AccessScreen>()), m_dialogs(dialogs),
+      m_announcer(new Announcer(this))
 {
     ui->setupUi(this);
     SetSvgIcons(this);
@@ -144,8 +146,7 @@ void AccessScreen::ButtonAccessModeClick(int tag)
             if (!accepted)
                 return; // Cancel changes nothing: the student presses the access button again
             if (!IsValidIPAddress(value)) { // taken as typed: an address with blanks is not an address
-                ui->LabelErrLocal->setText(TxtIPInvalid);
-                ui->LabelErrLocal->show();
+                showError(ui->LabelErrLocal, TxtIPInvalid);
                 return;
             }
             Client().ServerIP = value;
@@ -176,6 +177,13 @@ void AccessScreen::useLocalServer()
     Q_EMIT serverChosen();
 }
 
+void AccessScreen::showError(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->show();
+    m_announcer->announce(text);
+}
+
 void AccessScreen::EditDocNewCanFocus()
 {
     if (ui->ComboBoxDocProfile->count() > 0)
@@ -197,8 +205,7 @@ QString AccessScreen::GetUtenzaDoc()
     } else {
         c.TeacherCode = QLocale().toUpper(ui->EditDocNew->text().trimmed());
         if (c.TeacherCode.isEmpty()) {
-            ui->LabelErrRemote->setText(TxtChooseTeacher);
-            ui->LabelErrRemote->show();
+            showError(ui->LabelErrRemote, TxtChooseTeacher);
             return {};
         }
     }
@@ -214,9 +221,8 @@ void AccessScreen::ShowLookupResult(const LookupResult &result)
     if (result.Outcome != LookupOutcome::Found) {
         // The service's words are shown as written, never read as markup.
         ui->LabelErrRemote->setTextFormat(Qt::PlainText);
-        ui->LabelErrRemote->setText(result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg
-                                                                                    : TxtRemoteUnavailable);
-        ui->LabelErrRemote->show();
+        showError(ui->LabelErrRemote,
+                  result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg : TxtRemoteUnavailable);
         return;
     }
     ClientState &c = Client();
