@@ -24,6 +24,7 @@ AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
       m_announcer(new Announcer(this))
 {
     ui->setupUi(this);
+    m_announcer->setObjectName(QStringLiteral("ErrorAnnouncer"));
     SetSvgIcons(this);
     showLanguageFlags();
     showWaiting(false);

@@ -14,6 +14,7 @@ QrScanPanel::QrScanPanel(Dialogs &dialogs, QrCameraMaker makeCamera, QWidget *wi
       m_makeCamera(std::move(makeCamera)), m_announcer(new Announcer(this))
 {
     ui->setupUi(this);
+    m_announcer->setObjectName(QStringLiteral("ScanAnnouncer"));
     SetSvgIcons(this);
     connect(ui->ButtonCloseQRScan, &QAbstractButton::clicked, this, &QrScanPanel::ButtonCloseQRScanClick);
     retranslate();

@@ -23,6 +23,7 @@ SendingPanel::SendingPanel(QWidget *window)
       m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
+    m_announcer->setObjectName(QStringLiteral("OutcomeAnnouncer"));
     ExposeAsDialog(this);
     move(10, 10); // where it stands over the window, as designed
     SetSvgIcons(this);
