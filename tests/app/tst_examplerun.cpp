@@ -5,6 +5,7 @@
 #include "quiz/AnswerFiles.h"
 #include "quiz/TestWriter.h"
 #include "shell/Folders.h"
+#include "shell/Placeholders.h"
 #include "shell/Texts.h"
 #include "widgets/HtmlText.h"
 
@@ -134,6 +135,10 @@ private Q_SLOTS:
                  QStringLiteral("%1 / %1").arg(n.MultipleAndSequenceCount));
         QCOMPARE(f->control<QLabel>("LabelCOMTot")->text(), QStringLiteral("%1 / %1").arg(n.CompletionCount));
         QCOMPARE(f->control<QLabel>("LabelSaltate")->text(), QStringLiteral("0"));
+        // A screen reader reads each figure after its caption.
+        QVERIFY(f->control<QWidget>("PanelEsito")
+                    ->accessibleDescription()
+                    .endsWith(f->control<QLabel>("LabelFixSaltate")->text() + QStringLiteral(" 0")));
         if (input == RunDriver::Input::Keyboard) // the result takes the focus on its Close
             QCOMPARE(QApplication::focusWidget(), f->control<QWidget>("ButtonChiudiEsito"));
 
@@ -250,6 +255,8 @@ private Q_SLOTS:
         w.SelectQuestion(1);
         QVERIFY(f->control<QCheckBox>("RadioButtonF")->isChecked());
         QCOMPARE(f->control<QLabel>("LabelTempo")->text(), QStringLiteral("00:50"));
+        QCOMPARE(f->control<QWidget>("TMSFMXLEDBarTempo")->accessibleName(),
+                 FillPlaceholders(TxtTimeUsedName, {QStringLiteral("17")})); // 10 s of 60
     }
 
     void perQuestionTimeRunsOut()
