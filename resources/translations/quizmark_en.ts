@@ -585,5 +585,9 @@ Tests and answers cannot be saved. Close the application and check the access pe
         <source>High contrast</source>
         <translation>High contrast</translation>
     </message>
+    <message id="TxtTimeUsedName">
+        <source>Time used: %s%</source>
+        <translation>Time used: %s%</translation>
+    </message>
 </context>
 </TS>

@@ -587,5 +587,9 @@ Test e risposte non possono essere salvati. Chiudere l'applicazione e controllar
         <source>High contrast</source>
         <translation>Alto contrasto</translation>
     </message>
+    <message id="TxtTimeUsedName">
+        <source>Time used: %s%</source>
+        <translation>Tempo trascorso: %s%</translation>
+    </message>
 </context>
 </TS>

@@ -587,5 +587,9 @@ Provas e respostas não podem ser salvas. Feche o aplicativo e verifique as perm
         <source>High contrast</source>
         <translation>Alto contraste</translation>
     </message>
+    <message id="TxtTimeUsedName">
+        <source>Time used: %s%</source>
+        <translation>Tempo decorrido: %s%</translation>
+    </message>
 </context>
 </TS>

@@ -94,6 +94,11 @@ TestRun::PanelStep TestRun::panelAnswered(int tag, bool keywordsMissing)
     return m_client.CurrentExpired ? PanelStep::TellTimeUp : PanelStep::AskMissingKeywords;
 }
 
+bool TestRun::confirmTakesTypedKeywords(int tag) const
+{
+    return tag == 0 && m_client.CurrentExpired && questionOpen();
+}
+
 void TestRun::close(quint8 outcome)
 {
     if (!questionOpen())

@@ -52,6 +52,10 @@ public:
     // completion question has no keyword. The panel closes unless it StaysOpen; the caller closes the
     // question as the step says, once the panel is off the screen.
     PanelStep panelAnswered(int tag, bool keywordsMissing);
+    // Validate (tag 0) once the question's time is over takes the keywords typed but not inserted: the
+    // student, asked to confirm, can no longer go back to press Insert. With time left Insert alone
+    // acquires them, and the student is warned of those missing.
+    bool confirmTakesTypedKeywords(int tag) const;
     // Closes the question on screen, confirmed (1) or skipped (0), saves, and moves on or ends.
     void close(quint8 outcome);
     // A message about the question on screen opens: the strip waits until it is answered.

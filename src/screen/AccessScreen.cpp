@@ -9,6 +9,7 @@
 #include "shell/ClientState.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
+#include "widgets/Announcer.h"
 #include "widgets/SvgIcon.h"
 
 #include <QKeyEvent>
@@ -19,9 +20,11 @@ const QString LocalServerPort = QStringLiteral("6573");
 }
 
 AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
-    : QFrame(window), ui(std::make_unique<Ui::AccessScreen>()), m_dialogs(dialogs)
+    : QFrame(window), ui(std::make_unique<Ui::AccessScreen>()), m_dialogs(dialogs),
+      m_announcer(new Announcer(this))
 {
     ui->setupUi(this);
+    m_announcer->setObjectName(QStringLiteral("ErrorAnnouncer"));
     SetSvgIcons(this);
     showLanguageFlags();
     showWaiting(false);
@@ -144,8 +147,7 @@ void AccessScreen::ButtonAccessModeClick(int tag)
             if (!accepted)
                 return; // Cancel changes nothing: the student presses the access button again
             if (!IsValidIPAddress(value)) { // taken as typed: an address with blanks is not an address
-                ui->LabelErrLocal->setText(TxtIPInvalid);
-                ui->LabelErrLocal->show();
+                showError(ui->LabelErrLocal, TxtIPInvalid);
                 return;
             }
             Client().ServerIP = value;
@@ -176,6 +178,13 @@ void AccessScreen::useLocalServer()
     Q_EMIT serverChosen();
 }
 
+void AccessScreen::showError(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->show();
+    m_announcer->announce(text);
+}
+
 void AccessScreen::EditDocNewCanFocus()
 {
     if (ui->ComboBoxDocProfile->count() > 0)
@@ -197,8 +206,7 @@ QString AccessScreen::GetUtenzaDoc()
     } else {
         c.TeacherCode = QLocale().toUpper(ui->EditDocNew->text().trimmed());
         if (c.TeacherCode.isEmpty()) {
-            ui->LabelErrRemote->setText(TxtChooseTeacher);
-            ui->LabelErrRemote->show();
+            showError(ui->LabelErrRemote, TxtChooseTeacher);
             return {};
         }
     }
@@ -214,9 +222,8 @@ void AccessScreen::ShowLookupResult(const LookupResult &result)
     if (result.Outcome != LookupOutcome::Found) {
         // The service's words are shown as written, never read as markup.
         ui->LabelErrRemote->setTextFormat(Qt::PlainText);
-        ui->LabelErrRemote->setText(result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg
-                                                                                    : TxtRemoteUnavailable);
-        ui->LabelErrRemote->show();
+        showError(ui->LabelErrRemote,
+                  result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg : TxtRemoteUnavailable);
         return;
     }
     ClientState &c = Client();

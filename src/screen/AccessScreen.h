@@ -14,6 +14,8 @@
 namespace Ui {
 class AccessScreen;
 }
+class Announcer;
+class QLabel;
 struct LookupResult;
 
 class AccessScreen : public QFrame
@@ -62,8 +64,11 @@ private:
     void publishTeachers();
     void remoteAccess();
     void useLocalServer();
+    // An error shown under its button is told to a screen reader as it appears.
+    void showError(QLabel *label, const QString &text);
 
     std::unique_ptr<Ui::AccessScreen> ui;
     Dialogs &m_dialogs;
+    Announcer *m_announcer;
     TeacherProfiles m_teachers;
 };

@@ -4,6 +4,7 @@
 
 #include "screen/Captions.h"
 #include "shell/Texts.h"
+#include "widgets/AccessibleRoles.h"
 #include "widgets/Fades.h"
 #include "widgets/ProgramFocus.h"
 #include "widgets/SvgIcon.h"
@@ -14,6 +15,7 @@ ConfirmSkipPanel::ConfirmSkipPanel(QWidget *window)
     ui->setupUi(this);
     move(10, 10); // where it stands over the window, as designed
     SetSvgIcons(this);
+    ExposeAsDialog(this);
     for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
         connect(b, &QAbstractButton::clicked, this,
                 [this, b] { ButtonConfermaSaltaClick(b->property("tag").toInt()); });
@@ -32,6 +34,7 @@ void ConfirmSkipPanel::ShowConfermaSalta(bool expired, bool known)
     ui->ButtonAnnulla->setEnabled(!expired);
     ui->ButtonConferma->setEnabled(known);
     ui->LabelTitConferma->setText(ConfirmText(expired));
+    DescribeDialog(this, ConfirmText(expired));
     setEnabled(true);
     raise();
     FadeIn(this);

@@ -5,6 +5,7 @@
 #include "screen/Captions.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
+#include "widgets/AccessibleRoles.h"
 #include "widgets/Fades.h"
 #include "widgets/SvgIcon.h"
 
@@ -14,6 +15,7 @@ LastMinuteWarning::LastMinuteWarning(QWidget *window)
     ui->setupUi(this);
     move(18, 18); // where it stands over the window, as designed
     SetSvgIcons(this);
+    ExposeAsDialog(this);
     connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, [this] {
         HideWarningGlo();
         Q_EMIT closed();
@@ -27,6 +29,7 @@ void LastMinuteWarning::retranslate()
 {
     ShowCaptions(this);
     ui->LabelWarnGlo->setText(FillPlaceholders(TxtTestEndsIn, {QStringLiteral("1")}));
+    DescribeDialog(this, ui->LabelWarnGlo->text());
 }
 
 void LastMinuteWarning::ShowWarningGlo()

@@ -6,13 +6,15 @@
 #include "screen/Captions.h"
 #include "shell/ClientState.h"
 #include "shell/Texts.h"
+#include "widgets/Announcer.h"
 #include "widgets/SvgIcon.h"
 
 QrScanPanel::QrScanPanel(Dialogs &dialogs, QrCameraMaker makeCamera, QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::QrScanPanel>()), m_dialogs(dialogs),
-      m_makeCamera(std::move(makeCamera))
+      m_makeCamera(std::move(makeCamera)), m_announcer(new Announcer(this))
 {
     ui->setupUi(this);
+    m_announcer->setObjectName(QStringLiteral("ScanAnnouncer"));
     SetSvgIcons(this);
     connect(ui->ButtonCloseQRScan, &QAbstractButton::clicked, this, &QrScanPanel::ButtonCloseQRScanClick);
     retranslate();
@@ -39,6 +41,7 @@ void QrScanPanel::ButtonQRScanClick()
     ui->ImageQRCode->clear();
     show();
     raise();
+    m_announcer->announce(TxtScanQRCode); // once: its progress dots change at every scan
     m_scanning = true;
 }
 

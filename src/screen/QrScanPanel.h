@@ -16,6 +16,7 @@
 namespace Ui {
 class QrScanPanel;
 }
+class Announcer;
 
 // What scans: the camera's frames and the decoder that reads them; or, when they cannot be made,
 // why, for the student.
@@ -57,5 +58,6 @@ private:
     Dialogs &m_dialogs;
     QrCameraMaker m_makeCamera;
     QrCamera m_camera;
+    Announcer *m_announcer;
     bool m_scanning = false; // frames and results count only while the panel scans
 };

@@ -7,6 +7,9 @@
 #include "shell/ClientState.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
+#include "widgets/AccessibleRoles.h"
+#include "widgets/Announcer.h"
+#include "widgets/ProgramFocus.h"
 #include "widgets/SvgIcon.h"
 
 namespace {
@@ -15,9 +18,13 @@ const QColor SentWhite(0xFF, 0xFF, 0xFF);
 const QColor NotSentYellow(0xFF, 0xFF, 0x00);
 } // namespace
 
-SendingPanel::SendingPanel(QWidget *window) : QFrame(window), ui(std::make_unique<Ui::SendingPanel>())
+SendingPanel::SendingPanel(QWidget *window)
+    : QFrame(window), ui(std::make_unique<Ui::SendingPanel>()), m_announcer(new Announcer(this)),
+      m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
+    m_announcer->setObjectName(QStringLiteral("OutcomeAnnouncer"));
+    ExposeAsDialog(this);
     move(10, 10); // where it stands over the window, as designed
     SetSvgIcons(this);
     ui->ProgressBarRiinvio->setRange(0, 2);
@@ -43,7 +50,7 @@ void SendingPanel::ShowControlliEsito()
     ui->ButtonInvia->hide();
     ui->ButtonChiudi->hide();
     SetTextColour(ui->LabelEsitoInvio, SendingGrey);
-    ui->LabelEsitoInvio->setText(TxtSending);
+    showOutcomeText(TxtSending);
     ui->AniIndicatorServer->show();
     ui->AniIndicatorServer->setEnabled(true);
 }
@@ -74,9 +81,17 @@ void SendingPanel::ShowDeliveryOutcome(bool sent, const QString &fingerprint)
         outcome += QLatin1Char('\n') +
                    FillPlaceholders(TxtAnswersFingerprint,
                                     {QString(fingerprint).replace(QLatin1Char(' '), QChar::Nbsp)});
-    ui->LabelEsitoInvio->setText(outcome);
+    showOutcomeText(outcome);
+    m_announcer->announce(outcome);
     ui->AniIndicatorServer->hide();
     ui->AniIndicatorServer->setEnabled(false);
     ui->ProgressBarRiinvio->hide();
-    (sent ? ui->ButtonChiudi : ui->ButtonInvia)->setFocus();
+    // The outcome comes when it comes: a key pressed for something else must not close or send.
+    m_focus->moveTo(sent ? ui->ButtonChiudi : ui->ButtonInvia);
+}
+
+void SendingPanel::showOutcomeText(const QString &text)
+{
+    ui->LabelEsitoInvio->setText(text);
+    DescribeDialog(this, text);
 }

@@ -10,6 +10,8 @@
 namespace Ui {
 class SendingPanel;
 }
+class Announcer;
+class ProgramFocus;
 
 class SendingPanel : public QFrame
 {
@@ -34,5 +36,9 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void showOutcomeText(const QString &text);
+
     std::unique_ptr<Ui::SendingPanel> ui;
+    Announcer *m_announcer;
+    ProgramFocus *m_focus;
 };

@@ -32,12 +32,16 @@ void TFormDom::HideConfermaSalta()
 
 void TFormDom::ButtonConfermaSaltaClick(int tag)
 {
+    if (m_run->confirmTakesTypedKeywords(tag))
+        m_testScreen->BitBtnInserisciClick();
     const bool missing = tag == 0 && SalvaScelte(Client().CurrentQuestion);
     const TestRun::PanelStep step = m_run->panelAnswered(tag, missing);
     if (step == TestRun::PanelStep::StaysOpen)
         return;
     HideConfermaSalta();
-    if (step == TestRun::PanelStep::Confirm || step == TestRun::PanelStep::Skip) {
+    if (step == TestRun::PanelStep::Nothing) { // cancelled: back to the question's answer
+        m_testScreen->focusAnswer();
+    } else if (step == TestRun::PanelStep::Confirm || step == TestRun::PanelStep::Skip) {
         ProssimaDom(step == TestRun::PanelStep::Confirm ? 1 : 0);
     } else if (step == TestRun::PanelStep::TellTimeUp) {
         askAboutQuestion(Dialogs::Kind::Warning, TxtKeywordsNotInsertedTimeUp, Dialogs::Ok, Dialogs::Ok,
@@ -47,6 +51,8 @@ void TFormDom::ButtonConfermaSaltaClick(int tag)
                          Dialogs::Cancel, [this](Dialogs::Button pressed) {
                              if (pressed == Dialogs::Ok)
                                  ProssimaDom(1);
+                             else
+                                 m_testScreen->focusAnswer();
                          });
     }
 }

@@ -138,6 +138,7 @@ void TFormDom::ensureNoticePanels()
     m_warning = new LastMinuteWarning(this);
     chainFirst(this, noticePanels());
     connect(m_sending, &SendingPanel::closeRequested, this, &TFormDom::Chiudi);
+    connect(m_result, &ResultPanel::closeRequested, this, &TFormDom::Chiudi);
     connect(m_sending, &SendingPanel::resendRequested, this, &TFormDom::requestDelivery);
     connect(m_confirm, &ConfirmSkipPanel::answered, this, &TFormDom::ButtonConfermaSaltaClick);
     connect(m_warning, &LastMinuteWarning::closed, this, &TFormDom::HideWarningGlo);

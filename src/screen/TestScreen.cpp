@@ -44,6 +44,7 @@ TestScreen::TestScreen(QWidget *window) : QWidget(window), ui(std::make_unique<U
     SetPictureWhenShown(ui->ImageTextIstruz, PictureFile(QStringLiteral("Instruction")));
     makeUnknownTypePage();
     fillControlTables();
+    setUpAnswerKeys();
     m_aheadTimer.setSingleShot(true);
     m_aheadTimer.setInterval(100); // time for the question shown to be painted first
     m_zoom = new HoverZoom(this);
@@ -378,6 +379,8 @@ void TestScreen::showTimeLeft()
     ui->LabelTempo->setText(clock);
     ui->LabelTempo->setAccessibleName(FillPlaceholders(TxtTimeLeftName, {clock}));
     ui->TMSFMXLEDBarTempo->setValue(TimeBarValue(entry, ui->TMSFMXLEDBarTempo->maximum()));
+    ui->TMSFMXLEDBarTempo->setAccessibleName(
+        FillPlaceholders(TxtTimeUsedName, {QString::number(ui->TMSFMXLEDBarTempo->value())}));
     // A question's limit turns to the warning colour in its last part; the whole Test's last minute has
     // a look of its own.
     if (!whole && InQuestionWarning(entry))

@@ -29,7 +29,9 @@ class QLineEdit;
 class QScrollArea;
 class Announcer;
 enum class TimeNotice;
+class ProgramFocus;
 class QuestionStrip;
+class RadioGroup;
 class TestRun;
 struct QuestionSlot;
 
@@ -82,7 +84,11 @@ public:
     // The pictures of the question on screen.
     const FormulaPictures &formulaPictures() const { return m_formulas; }
     void ColoraVoce(QWidget *sender);
+    // Acquires the keywords typed: trimmed, inner blanks as "_", an empty one cleared.
     void BitBtnInserisciClick();
+    // The focus goes to the first answer control of the question on screen, behind the guard of keys
+    // meant for the control that had it.
+    void focusAnswer();
     // Writes the answer on the controls into the Test's answers; true when keywords are missing.
     bool SalvaScelte(int slot);
     void BitBtnRispondiClick();
@@ -100,6 +106,8 @@ protected:
 private:
     void fillControlTables();
     void connectControls();
+    void setUpAnswerKeys();
+    QWidget *firstAnswerControl() const;
     void makeUnknownTypePage();
     void placePicturePanel();
     void fitHeading();
@@ -135,6 +143,9 @@ private:
     QuestionStrip *m_strip = nullptr;
     Announcer *m_announcer = nullptr;
     HoverZoom *m_zoom = nullptr;
+    ProgramFocus *m_focus = nullptr;
+    RadioGroup *m_choiceGroup = nullptr; // the options of a single choice
+    RadioGroup *m_trueFalseGroup = nullptr;
     QWidget *m_unknownTypePage = nullptr; // a question of a type this client does not know
     QLabel *m_unknownTypeNumber = nullptr;
 

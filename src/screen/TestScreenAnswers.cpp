@@ -11,6 +11,8 @@
 #include "shell/ClientState.h"
 #include "shell/Texts.h"
 #include "widgets/OrderingGrid.h"
+#include "widgets/ProgramFocus.h"
+#include "widgets/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -48,6 +50,15 @@ QStringList gapWords(const std::array<QString, MaxKeywords> &words, int n)
 
 } // namespace
 
+// The options of a single choice and TRUE/FALSE are radio groups for the keys and screen readers;
+// their arrow keys click, so ColoraVoce stays the one way a choice changes.
+void TestScreen::setUpAnswerKeys()
+{
+    m_focus = new ProgramFocus(this);
+    m_choiceGroup = new RadioGroup({ChoiceRadios.begin(), ChoiceRadios.end()}, this);
+    m_trueFalseGroup = new RadioGroup({ui->RadioButtonV, ui->RadioButtonF}, this);
+}
+
 void TestScreen::CaricaScelte()
 {
     const TestState &s = CurrentTest();
@@ -71,6 +82,34 @@ void TestScreen::CaricaScelte()
     default:
         break;
     }
+    focusAnswer();
+}
+
+QWidget *TestScreen::firstAnswerControl() const
+{
+    switch (CurrentTest().Model.slot(Client().CurrentQuestion).Type) {
+    case SingleChoice:
+        return m_choiceGroup->tabStop();
+    case MultipleChoice:
+        return ChoiceSwitches[0];
+    case TrueFalse:
+        return m_trueFalseGroup->tabStop();
+    case Ordering:
+    case Matching:
+        return ui->TMSFMXGridAO;
+    case Completion:
+        return KeywordEdits[0];
+    default:
+        return nullptr;
+    }
+}
+
+void TestScreen::focusAnswer()
+{
+    if (!questionOnScreen())
+        return;
+    if (QWidget *control = firstAnswerControl())
+        m_focus->moveTo(control);
 }
 
 void TestScreen::loadChoices(int q, bool single)

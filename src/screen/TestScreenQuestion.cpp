@@ -218,8 +218,6 @@ void TestScreen::showQuestion(const QuestionSlot &slot)
     const bool hasPicture = !picture.isNull();
     ui->ImageIMG->setVisible(hasPicture);
     ui->ImageIMG->setPixmap(QPixmap::fromImage(picture));
-    if (slot.Type == Completion)
-        KeywordEdits[0]->setFocus();
     ui->PanelIMG->setEnabled(hasPicture);
     ui->PanelIMG->setVisible(hasPicture);
 }

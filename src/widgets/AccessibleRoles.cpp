@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 
 namespace {
 
@@ -57,6 +58,14 @@ void replaceInterface(QAccessibleInterface *replacement)
 void ExposeAsDialog(QWidget *panel)
 {
     replaceInterface(new QAccessibleWidget(panel, QAccessible::Dialog));
+}
+
+void DescribeDialog(QWidget *panel, const QString &text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
+    QStringList lines = text.split(lineBreak, Qt::SkipEmptyParts);
+    panel->setAccessibleName(lines.isEmpty() ? QString() : lines.takeFirst());
+    panel->setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void ExposeAsRadioButton(QAbstractButton *button)

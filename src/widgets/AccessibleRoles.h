@@ -5,8 +5,11 @@
 #pragma once
 
 class QAbstractButton;
+class QString;
 class QWidget;
 
 void ExposeAsDialog(QWidget *panel);
+// The first line of text names the dialog, the lines after it describe it.
+void DescribeDialog(QWidget *panel, const QString &text);
 // A screen reader's press clicks the button, as the pointer and the keys do.
 void ExposeAsRadioButton(QAbstractButton *button);

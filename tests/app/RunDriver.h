@@ -1,7 +1,8 @@
 // Drives the window through a Test as a student would: answers the question on screen with the
 // controls of its page, presses Answer, then a button of the confirm/skip panel. With the mouse it
 // clicks (and uses keys for the ordering grid); from the keyboard it only presses keys on the focused
-// control: Tab to reach a control, Space for option boxes, Enter for buttons.
+// control: Tab to reach a control, the arrows to choose in a radio group, Space for switches, Enter for
+// buttons.
 #pragma once
 
 #include "TestScreenControls.h"
@@ -35,8 +36,25 @@ public:
             QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
             return;
         }
+        if (focused() == button) // where the program put the focus: a key at once would be dropped
+            waitPastFocusGuard();
         tabTo(button);
         QTest::keyClick(focused(), qobject_cast<QCheckBox *>(button) ? Qt::Key_Space : Qt::Key_Return);
+    }
+
+    // Chooses an option of a radio group (single choice, TRUE/FALSE): from the keyboard Tab reaches
+    // the group at its chosen option, and Down moves the choice on until it is the one wanted.
+    void choose(QCheckBox *option, QCheckBox *chosen)
+    {
+        if (m_input == Input::Mouse) {
+            press(option);
+            return;
+        }
+        tabTo(chosen);
+        for (int i = 0; i < 5 && !option->isChecked(); ++i)
+            QTest::keyClick(focused(), Qt::Key_Down);
+        QVERIFY2(option->isChecked(), qPrintable(option->objectName() + " is not chosen by Down"));
+        QCOMPARE(focused(), option);
     }
 
     // As a student reads a panel before answering it: a key within the guard after the program moved
@@ -84,8 +102,9 @@ public:
             break;
         }
         case TrueFalse: {
-            press(m.trueFalseQuestion(s.FamilyIndex).CorrectValue ? control<QCheckBox>("RadioButtonV")
-                                                                  : control<QCheckBox>("RadioButtonF"));
+            auto *v = control<QCheckBox>("RadioButtonV");
+            auto *f = control<QCheckBox>("RadioButtonF");
+            choose(m.trueFalseQuestion(s.FamilyIndex).CorrectValue ? v : f, v->isChecked() ? v : f);
             break;
         }
         case Ordering:
@@ -103,6 +122,15 @@ public:
     {
         const QuestionSlot s = current();
         const int count = CurrentTest().Model.choiceQuestion(s.FamilyIndex).ChoiceCount;
+        if (s.Type == SingleChoice) {
+            const int wanted = int(marks.indexOf(true)) + 1;
+            QCheckBox *chosen = ChoiceRadio(w, 1);
+            for (int j = 1; j <= count; ++j)
+                chosen = ChoiceRadio(w, j)->isChecked() ? ChoiceRadio(w, j) : chosen;
+            if (wanted >= 1)
+                choose(ChoiceRadio(w, wanted), chosen);
+            return;
+        }
         for (int j = 1; j <= count; ++j) {
             QCheckBox *box = s.Type == SingleChoice ? ChoiceRadio(w, j) : ChoiceSwitch(w, j);
             if (marks.value(j - 1) != box->isChecked())

@@ -5,6 +5,7 @@
 #include "quiz/AnswerFiles.h"
 #include "quiz/TestWriter.h"
 #include "shell/Folders.h"
+#include "shell/Placeholders.h"
 #include "shell/Texts.h"
 #include "widgets/HtmlText.h"
 
@@ -37,6 +38,29 @@ std::unique_ptr<TestModel> timedTest(qint32 timing, int questions)
         m->TrueFalseQuestions[i] = {QString(), QStringLiteral("Statement %1").arg(i + 1), 1, 2, {}};
     }
     return m;
+}
+
+// Where a new question puts the keyboard's focus: its chosen option, its first switch, its grid, its
+// first keyword field.
+QWidget *firstAnswerControl(const QWidget &w, int type)
+{
+    switch (type) {
+    case SingleChoice:
+        for (int k = 1; k <= MaxChoices; ++k)
+            if (ChoiceRadio(w, k)->isChecked())
+                return ChoiceRadio(w, k);
+        return nullptr;
+    case MultipleChoice:
+        return ChoiceSwitch(w, 1);
+    case TrueFalse:
+        return Control<QCheckBox>(w, Control<QCheckBox>(w, "RadioButtonV")->isChecked() ? "RadioButtonV"
+                                                                                        : "RadioButtonF");
+    case Ordering:
+    case Matching:
+        return Control<QWidget>(w, "TMSFMXGridAO");
+    default:
+        return KeywordEdit(w, 1);
+    }
 }
 
 } // namespace
@@ -95,6 +119,8 @@ private Q_SLOTS:
         for (int i = 1; i <= count; ++i) {
             QCOMPARE(int(Client().CurrentQuestion), i);
             types.insert(run.current().Type);
+            if (input == RunDriver::Input::Keyboard)
+                QCOMPARE(QApplication::focusWidget(), firstAnswerControl(w, run.current().Type));
             run.answerCorrectly();
             run.close(0);
             QVERIFY(QFileInfo::exists(Client().AnswersFilePath)); // written after every closed question
@@ -109,6 +135,12 @@ private Q_SLOTS:
                  QStringLiteral("%1 / %1").arg(n.MultipleAndSequenceCount));
         QCOMPARE(f->control<QLabel>("LabelCOMTot")->text(), QStringLiteral("%1 / %1").arg(n.CompletionCount));
         QCOMPARE(f->control<QLabel>("LabelSaltate")->text(), QStringLiteral("0"));
+        // A screen reader reads each figure after its caption.
+        QVERIFY(f->control<QWidget>("PanelEsito")
+                    ->accessibleDescription()
+                    .endsWith(f->control<QLabel>("LabelFixSaltate")->text() + QStringLiteral(" 0")));
+        if (input == RunDriver::Input::Keyboard) // the result takes the focus on its Close
+            QCOMPARE(QApplication::focusWidget(), f->control<QWidget>("ButtonChiudiEsito"));
 
         auto answers = std::make_unique<AnswerModel>();
         QuestionStates states{};
@@ -117,6 +149,47 @@ private Q_SLOTS:
         QCOMPARE(header.TestClosed, quint8(1));
         QCOMPARE(header.StudentName, QStringLiteral("ROSSI MARIO"));
         QCOMPARE(states[count].Outcome, quint8(1));
+    }
+
+    // A key pressed as a new question or the result appears was meant for what had the focus before:
+    // it is dropped, and the same key a moment later acts. Close on the result closes the program.
+    void aKeyAtOnceAfterTheProgramMovedTheFocusIsDropped()
+    {
+        TFormDom &w = startExample(0, QStringLiteral("Rossi Mario"), RunDriver::Input::Keyboard);
+        RunDriver run(w, RunDriver::Input::Keyboard);
+        run.answerUpTo(MultipleChoice);
+        QCheckBox *first = ChoiceSwitch(w, 1);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Space);
+        QVERIFY(!first->isChecked());
+        RunDriver::waitPastFocusGuard();
+        QTest::keyClick(first, Qt::Key_Space);
+        QVERIFY(first->isChecked());
+
+        for (int i = CurrentTest().Model.Counts.QuestionCount;
+             i > 0 && !f->control<QWidget>("PanelEsito")->isVisible(); --i)
+            run.close(1);
+        QVERIFY(f->control<QWidget>("PanelEsito")->isVisible());
+        auto *close = f->control<QAbstractButton>("ButtonChiudiEsito");
+        QCOMPARE(QApplication::focusWidget(), close);
+        QTest::keyClick(close, Qt::Key_Return);
+        QVERIFY(w.isVisible());
+        RunDriver::waitPastFocusGuard();
+        QTest::keyClick(close, Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+    }
+
+    // Cancel on the confirm panel gives the focus back to the question's answer.
+    void cancelGivesTheFocusBackToTheAnswer()
+    {
+        f->start();
+        installExample(*timedTest(0, 2));
+        TFormDom &w = startExample(0, QStringLiteral("Rossi Mario"), RunDriver::Input::Keyboard);
+        RunDriver run(w, RunDriver::Input::Keyboard);
+        run.choose(f->control<QCheckBox>("RadioButtonF"), f->control<QCheckBox>("RadioButtonV"));
+        run.close(-1);
+        QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f->control<QWidget>("RadioButtonF"));
     }
 
     void cancelledOrEmptyNameLoadsNothing()
@@ -182,6 +255,8 @@ private Q_SLOTS:
         w.SelectQuestion(1);
         QVERIFY(f->control<QCheckBox>("RadioButtonF")->isChecked());
         QCOMPARE(f->control<QLabel>("LabelTempo")->text(), QStringLiteral("00:50"));
+        QCOMPARE(f->control<QWidget>("TMSFMXLEDBarTempo")->accessibleName(),
+                 FillPlaceholders(TxtTimeUsedName, {QStringLiteral("17")})); // 10 s of 60
     }
 
     void perQuestionTimeRunsOut()

@@ -100,6 +100,7 @@ private Q_SLOTS:
         QVERIFY(panelShown());
         QCOMPARE(Client().ServerIP, QString());
         QCOMPARE(progress(), TxtScanQRCode);
+        QCOMPARE(Control<QWidget>(*f->window, "ScanAnnouncer")->accessibleName(), TxtScanQRCode);
         camera->feed(CameraFrame(QString()));
         QVERIFY(!Control<QLabel>(*f->window, "ImageQRCode")->pixmap().isNull()); // the frame is shown at once
         QVERIFY(w.isVisible());

@@ -195,6 +195,8 @@ private Q_SLOTS:
                      shown == QLatin1String("UNAVAILABLE") ? TxtRemoteUnavailable : shown);
             QVERIFY(Control<QLabel>(*f->window, "LabelErrRemote")->isVisible());
             QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->textFormat(), Qt::PlainText);
+            QCOMPARE(Control<QWidget>(*f->window, "ErrorAnnouncer")->accessibleName(),
+                     Control<QLabel>(*f->window, "LabelErrRemote")->text());
             QVERIFY(Control<QWidget>(*f->window, "AniIndicatorWaitUpd")->isHidden());
             QCOMPARE(connecting.count(), 0);
             QVERIFY(Control<QWidget>(*f->window, "PanelAccess")->isVisible());

@@ -63,8 +63,10 @@ private Q_SLOTS:
         if (dialog)
             QCOMPARE(f->dialogs.lastInitial, QStringLiteral("*.*.*.*"));
         QCOMPARE(Control<QLabel>(*f->window, "LabelErrLocal")->isVisible(), error);
-        if (error)
+        if (error) {
             QCOMPARE(Control<QLabel>(*f->window, "LabelErrLocal")->text(), TxtIPInvalid);
+            QCOMPARE(Control<QWidget>(*f->window, "ErrorAnnouncer")->accessibleName(), TxtIPInvalid);
+        }
         QCOMPARE(connecting.count(), connectsTo.isEmpty() ? 0 : 1);
         const auto *welcome = f->window->findChild<QWidget *>(QStringLiteral("PanelWelcome"));
         QCOMPARE(welcome && welcome->isVisible(), !connectsTo.isEmpty());
@@ -112,6 +114,8 @@ private Q_SLOTS:
                         ->isVisible()); // on the access screen, which stays
         }
         QCOMPARE(Control<QLabel>(*f->window, "LabelErrRemote")->isVisible(), typedCode.trimmed().isEmpty());
+        QCOMPARE(Control<QWidget>(*f->window, "ErrorAnnouncer")->accessibleName(),
+                 typedCode.trimmed().isEmpty() ? TxtChooseTeacher : QString());
         QCOMPARE(QuestionPageShown(w), typedCode == QLatin1String("test"));
     }
 
@@ -287,6 +291,8 @@ private Q_SLOTS:
 
         w.ShowDeliveryOutcome(false);
         QVERIFY(outcome->text().endsWith(QStringLiteral("teacher: 7K3Q9TZX")));
+        auto *announcer = f->control<QWidget>("OutcomeAnnouncer"); // a screen reader hears the outcome
+        QCOMPARE(announcer->accessibleName(), outcome->text());
         QVERIFY(send->isVisible());
         QVERIFY(close->isVisible());
         QVERIFY(!f->control<QWidget>("AniIndicatorServer")->isVisible());
@@ -300,6 +306,7 @@ private Q_SLOTS:
 
         w.ShowDeliveryOutcome(true);
         QCOMPARE(outcome->text(), QStringLiteral("Answers sent correctly to the SERVER."));
+        QCOMPARE(announcer->accessibleName(), outcome->text());
         QVERIFY(!send->isVisible());
         QVERIFY(close->isVisible());
         QVERIFY(!progress->isVisible());

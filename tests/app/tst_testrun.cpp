@@ -419,6 +419,85 @@ private Q_SLOTS:
         QVERIFY(f->dialogs.messages.isEmpty());
     }
 
+    // Keywords typed but never inserted: Validate once the question's time is over takes them as Insert
+    // would; with time left, or by Skip, they are not acquired.
+    void validateAfterTheTimeTakesTheKeywordsTyped_data()
+    {
+        QTest::addColumn<bool>("expired");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("warning"); // 0 none, 1 the one with Cancel, 2 the one of time over
+        QTest::addColumn<int>("outcome");
+        const QStringList two{QStringLiteral("sun"), QStringLiteral(" big  moon "), QString()};
+        const QStringList none{QString(), QString(), QString()};
+        QTest::newRow("time left, Validate: warned, nothing acquired") << false << 0 << two << none << 1 << 1;
+        QTest::newRow("time over, Validate: taken, the empty one warned")
+            << true << 0 << two << QStringList{QStringLiteral("sun"), QStringLiteral("big__moon"), QString()}
+            << 2 << 1;
+        QTest::newRow("time over, Validate, every keyword typed: taken, no warning")
+            << true << 0
+            << QStringList{QStringLiteral("sun "), QStringLiteral("moon"), QStringLiteral("mars")}
+            << QStringList{QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("mars")} << 0 << 1;
+        QTest::newRow("time over, Skip: nothing acquired") << true << 1 << two << none << 0 << 0;
+    }
+
+    void validateAfterTheTimeTakesTheKeywordsTyped()
+    {
+        QFETCH(bool, expired);
+        QFETCH(int, tag);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, stored);
+        QFETCH(int, warning);
+        QFETCH(int, outcome);
+        TFormDom &w = runOnSimulatedTime(*makeTest({Completion, TrueFalse}, 3), false);
+        for (int k = 1; k <= typed.size(); ++k)
+            KeywordEdit(w, k)->setText(typed[k - 1]);
+        if (expired) {
+            secondsPass(*time, 4);
+            QVERIFY(f->control<QWidget>("PanelConferma")->isVisible());
+        } else {
+            w.TimerRispondiTimer();
+            QTest::mouseClick(f->control<QAbstractButton>("BitBtnRispondi"), Qt::LeftButton);
+        }
+        f->dialogs.answerMessage(Dialogs::Ok);
+        QTest::mouseClick(f->control<QAbstractButton>(tag == 0 ? "ButtonConferma" : "ButtonSalta"),
+                          Qt::LeftButton);
+        const auto &words = CurrentTest().Answers.KeywordAnswers[0];
+        QCOMPARE(QStringList(words.begin(), words.begin() + 3), stored);
+        const QString warnings[] = {QString(), TxtKeywordsNotInsertedAsk, TxtKeywordsNotInsertedTimeUp};
+        QCOMPARE(f->dialogs.messages.isEmpty() ? QString() : f->dialogs.messages.last().text,
+                 warnings[warning]);
+        QCOMPARE(int(CurrentTest().States[1].Outcome), outcome);
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+    }
+
+    // The same on real timers of a second: the question's time runs out while the keywords are typed,
+    // and the expired panel's Validate, pressed from the keyboard, keeps them.
+    void keywordsTypedAsTheTimeRunsOutAreKept()
+    {
+        TFormDom &w = run(*makeTest({Completion, TrueFalse}, 1), false);
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        RunDriver keys(w, RunDriver::Input::Keyboard);
+        QCOMPARE(QApplication::focusWidget(), KeywordEdit(w, 1));
+        QTest::keyClicks(KeywordEdit(w, 1), QStringLiteral("sun"));
+        keys.tabTo(KeywordEdit(w, 2));
+        QTest::keyClicks(KeywordEdit(w, 2), QStringLiteral("moon"));
+        keys.tabTo(KeywordEdit(w, 3));
+        QTest::keyClicks(KeywordEdit(w, 3), QStringLiteral("mars"));
+        QTRY_VERIFY_WITH_TIMEOUT(f->control<QWidget>("PanelConferma")->isVisible(), 5000);
+        QVERIFY(!f->control<QWidget>("ButtonAnnulla")->isEnabled());
+        RunDriver::waitPastFocusGuard();
+        keys.press(f->control<QAbstractButton>("ButtonConferma"));
+        const auto &words = CurrentTest().Answers.KeywordAnswers[0];
+        QCOMPARE(QStringList(words.begin(), words.begin() + 3),
+                 (QStringList{QStringLiteral("sun"), QStringLiteral("moon"), QStringLiteral("mars")}));
+        QVERIFY(f->dialogs.messages.isEmpty());
+        QCOMPARE(int(CurrentTest().States[1].Outcome), 1);
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+    }
+
     void insertedKeywordsShowAgainOnReturn()
     {
         TFormDom &w = run(*makeTest({Completion, TrueFalse}, 0), false);
