@@ -1,8 +1,8 @@
 // Downloading an update package with its checks (streamed SHA-256, length bound, written beside its
 // final path, synced and renamed in place) against a plain QNetworkAccessManager download of the same
 // 100 MB file to disk through the same 1 MiB read buffer, both from one HTTP server on loopback running
-// in a thread of its own. The server sends at the pace of a gigabit network, the fastest a school's
-// update site can be: unpaced, loopback moves bytes as fast as SHA-256 reads them, and the figure
+// in a thread of its own. The server sends at the pace of a gigabit network, faster than a school's
+// link to the update site: unpaced, loopback moves bytes as fast as SHA-256 reads them, and the figure
 // would only say that hashing costs as much as copying memory. What the download's handling costs the
 // processor is reported beside, for information, and so is how much the process's peak memory grew:
 // streaming must keep it flat.

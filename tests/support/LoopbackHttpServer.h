@@ -94,7 +94,7 @@ private:
         clock->start();
         // What the pace allows by now, beyond what was sent.
         const auto allowed = [clock, sent, pace = response.BytesPerSecond] {
-            return pace > 0 ? clock->nsecsElapsed() * pace / 1000000000 - *sent : Slice;
+            return pace > 0 ? clock->elapsed() * pace / 1000 - *sent : Slice;
         };
         const auto more = [this, socket, body = response.Body, end, slice, sent, allowed,
                            stops = response.StopAfter >= 0] {
