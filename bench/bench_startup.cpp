@@ -1,5 +1,6 @@
 // Starting the client to its first shown window against a minimal Qt Widgets program, both as whole
-// processes on the offscreen platform: wall time and peak memory of each.
+// processes on the offscreen platform: wall time and peak memory of each, and for information the
+// processor time (user and system) each took, a steadier figure than the wall time on a busy machine.
 #include "RatioMain.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,14 @@ namespace {
 struct Launch {
     double Seconds = 0;
     long PeakKiB = 0;
+    double CpuMs = 0;
     int Status = -1;
 };
+
+double milliseconds(const timeval &t)
+{
+    return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+}
 
 Launch launch(const std::string &program)
 {
@@ -36,6 +43,7 @@ Launch launch(const std::string &program)
     wait4(pid, &status, 0, &usage);
     result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     result.PeakKiB = usage.ru_maxrss;
+    result.CpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
@@ -53,6 +61,7 @@ std::string beside(const char *name)
 
 void measure(benchmark::State &state, const std::string &program)
 {
+    double cpuMs = 0;
     for (auto _ : state) {
         const Launch l = launch(program);
         if (l.Status != 0) {
@@ -61,7 +70,9 @@ void measure(benchmark::State &state, const std::string &program)
         }
         state.SetIterationTime(l.Seconds);
         state.counters["peak_KiB"] = double(l.PeakKiB);
+        cpuMs += l.CpuMs;
     }
+    state.counters["cpu_ms"] = cpuMs / double(state.iterations());
 }
 
 void MinimalQtWindow(benchmark::State &state)
@@ -99,5 +110,6 @@ int main(int argc, char **argv)
     unsetenv("QT_QPA_PLATFORMTHEME");
     return RunWithRatios(argc, argv,
                          {{"ClientFirstWindow", "MinimalQtWindow", 1.5, ""},
-                          {"ClientFirstWindow", "MinimalQtWindow", 1.5, "peak_KiB"}});
+                          {"ClientFirstWindow", "MinimalQtWindow", 1.5, "peak_KiB"},
+                          {"ClientFirstWindow", "MinimalQtWindow", 0, "cpu_ms"}});
 }

@@ -1,15 +1,20 @@
 // A tiny HTTP/1.1 server on 127.0.0.1 (a free port) serving fixed answers by path, one request per
 // connection. A body is written in slices as the socket drains, so a large one is never copied whole
 // into the socket's buffer. It can also stop part-way, or never answer, to play a stalled site; send a
-// short body over and over, to play one that never ends; or trickle it a byte at a time.
+// short body over and over, to play one that never ends; trickle it a byte at a time; or send it at a
+// site's pace.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 class LoopbackHttpServer : public QTcpServer
 {
@@ -22,6 +27,7 @@ public:
         bool Silent = false;        // read the request and never answer
         qint64 Repeat = 1;          // the body is sent this many times over
         int TrickleMs = 0;          // > 0: one byte of the body every TrickleMs
+        qint64 BytesPerSecond = 0;  // > 0: the body at no more than this pace
     };
 
     LoopbackHttpServer()
@@ -84,7 +90,13 @@ private:
         const qint64 end = response.StopAfter >= 0 ? response.StopAfter : total;
         const qint64 slice = response.TrickleMs > 0 ? 1 : Slice;
         auto sent = std::make_shared<qint64>(0);
-        const auto more = [this, socket, body = response.Body, end, slice, sent,
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        // What the pace allows by now, beyond what was sent.
+        const auto allowed = [clock, sent, pace = response.BytesPerSecond] {
+            return pace > 0 ? clock->elapsed() * pace / 1000 - *sent : Slice;
+        };
+        const auto more = [this, socket, body = response.Body, end, slice, sent, allowed,
                            stops = response.StopAfter >= 0] {
             if (socket->bytesToWrite() > Slice)
                 return;
@@ -93,16 +105,20 @@ private:
                     socket->disconnectFromHost();
                 return;
             }
-            const qint64 n = std::min(slice, end - *sent);
+            const qint64 n = std::min({slice, end - *sent, allowed()});
+            if (n <= 0)
+                return;
             socket->write(repeated(body, *sent, n));
             *sent += n;
             bodyBytesSent += n;
         };
-        if (response.TrickleMs > 0) {
-            auto *trickle = new QTimer(socket);
-            connect(trickle, &QTimer::timeout, socket, more);
-            trickle->start(response.TrickleMs);
-            return;
+        if (response.TrickleMs > 0 || response.BytesPerSecond > 0) {
+            auto *ticks = new QTimer(socket);
+            ticks->setTimerType(Qt::PreciseTimer);
+            connect(ticks, &QTimer::timeout, socket, more);
+            ticks->start(response.TrickleMs > 0 ? response.TrickleMs : 1);
+            if (response.TrickleMs > 0)
+                return;
         }
         connect(socket, &QTcpSocket::bytesWritten, socket, more);
         more();
