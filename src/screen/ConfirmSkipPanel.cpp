@@ -3,6 +3,7 @@
 #include "ui_ConfirmSkipPanel.h"
 
 #include "screen/Captions.h"
+#include "screen/ScreenLooks.h"
 #include "shell/Texts.h"
 #include "widgets/Fades.h"
 #include "widgets/ProgramFocus.h"
@@ -32,6 +33,7 @@ void ConfirmSkipPanel::ShowConfermaSalta(bool expired, bool known)
     ui->ButtonAnnulla->setEnabled(!expired);
     ui->ButtonConferma->setEnabled(known);
     ui->LabelTitConferma->setText(ConfirmText(expired));
+    FitPanelToTexts(this, QSize(320, 190));
     setEnabled(true);
     raise();
     FadeIn(this);

@@ -3,6 +3,7 @@
 #include "ui_LastMinuteWarning.h"
 
 #include "screen/Captions.h"
+#include "screen/ScreenLooks.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
 #include "widgets/Fades.h"
@@ -31,6 +32,7 @@ void LastMinuteWarning::retranslate()
 
 void LastMinuteWarning::ShowWarningGlo()
 {
+    FitPanelToTexts(this, QSize(320, 150));
     setEnabled(true);
     raise();
     FadeIn(this);

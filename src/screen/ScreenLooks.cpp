@@ -7,10 +7,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -104,4 +107,23 @@ void SetPictureWhenShown(QLabel *label, const QString &file)
         if (label->pixmap().isNull()) // a picture set since by the program stays
             label->setPixmap(QPixmap(file));
     });
+}
+
+void FitPanelToTexts(QWidget *panel, QSize designed)
+{
+    panel->ensurePolished(); // a hidden panel's controls take their looks' fonts only now
+    // A button keeps its designed size, the minimum in the .ui, unless its text and icon need more.
+    for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+        QVariant designedButton = button->property("designedMinimum");
+        if (!designedButton.isValid()) {
+            designedButton = button->minimumSize();
+            button->setProperty("designedMinimum", designedButton);
+        }
+        button->setMinimumSize(button->sizeHint().expandedTo(designedButton.toSize()));
+    }
+    QLayout *layout = panel->layout();
+    layout->activate();
+    const int width = std::max(designed.width(), layout->minimumSize().width());
+    const int height = layout->hasHeightForWidth() ? layout->heightForWidth(width) : layout->sizeHint().height();
+    panel->resize(width, std::max(designed.height(), height));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -35,3 +36,7 @@ void WhenFirstShown(QWidget *widget, std::function<void()> work);
 
 // The picture of label, read from file once the label is first shown.
 void SetPictureWhenShown(QLabel *label, const QString &file);
+
+// Sizes a panel laid over the window to its texts: its designed size or, where its texts need more,
+// as wide as its layout needs and as high as that width takes.
+void FitPanelToTexts(QWidget *panel, QSize designed);

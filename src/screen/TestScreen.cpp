@@ -104,6 +104,7 @@ void TestScreen::connectControls()
     for (QWidget *panel : std::initializer_list<QWidget *>{ui->TestScreenContent, ui->PanelRispEI, ui->PanelEscl,
                                                            ui->PanelAbb, ui->PanelParole, ui->PanelNav})
         panel->installEventFilter(this);
+    ui->ScrollTestScreen->viewport()->installEventFilter(this);
     std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());
     options.insert(options.end(), ChoiceSwitches.begin(), ChoiceSwitches.end());
     options.insert(options.end(), {ui->RadioButtonV, ui->RadioButtonF});
@@ -260,6 +261,8 @@ bool TestScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && !m_relayingOut) {
         m_relayingOut = true; // laying out moves children, never the panel itself; guard all the same
+        if (watched == ui->ScrollTestScreen->viewport()) // a scroll bar came or went
+            fitHeading();
         relayoutQuestion();
         m_relayingOut = false;
     }
