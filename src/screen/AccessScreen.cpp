@@ -18,6 +18,11 @@ namespace {
 const QString LocalServerPort = QStringLiteral("6573");
 }
 
+namespace {
+constexpr int DesignedHeight = 340; // without a remote error
+constexpr int ErrorMargin = 8;
+} // namespace
+
 AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::AccessScreen>()), m_dialogs(dialogs)
 {
@@ -26,7 +31,7 @@ AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
     showLanguageFlags();
     showWaiting(false);
     ui->LabelErrLocal->hide();
-    ui->LabelErrRemote->hide();
+    hideRemoteError();
     connect(ui->ButtonInfoAcc, &QAbstractButton::clicked, this, &AccessScreen::informationRequested);
     connect(ui->ButtonProva, &QAbstractButton::clicked, this, &AccessScreen::exampleTestRequested);
     connect(ui->ButtonLocalAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(0); });
@@ -126,7 +131,7 @@ void AccessScreen::ButtonAccessModeClick(int tag)
 {
     ClientState &c = Client();
     ui->LabelErrLocal->hide();
-    ui->LabelErrRemote->hide();
+    hideRemoteError();
     c.RemoteMode = tag == 1 ? 1 : 0;
     if (c.RemoteMode) {
         remoteAccess();
@@ -197,13 +202,29 @@ QString AccessScreen::GetUtenzaDoc()
     } else {
         c.TeacherCode = QLocale().toUpper(ui->EditDocNew->text().trimmed());
         if (c.TeacherCode.isEmpty()) {
-            ui->LabelErrRemote->setText(TxtChooseTeacher);
-            ui->LabelErrRemote->show();
+            showRemoteError(TxtChooseTeacher);
             return {};
         }
     }
-    ui->LabelErrRemote->hide();
+    hideRemoteError();
     return c.TeacherCode;
+}
+
+// The remote error takes the width of the screen below the remote access, which grows to show it whole.
+void AccessScreen::showRemoteError(const QString &text)
+{
+    QLabel *error = ui->LabelErrRemote;
+    error->setText(text);
+    error->ensurePolished();
+    error->resize(error->width(), error->heightForWidth(error->width()));
+    setFixedHeight(DesignedHeight + error->height() + ErrorMargin);
+    error->show();
+}
+
+void AccessScreen::hideRemoteError()
+{
+    ui->LabelErrRemote->hide();
+    setFixedHeight(DesignedHeight);
 }
 
 void AccessScreen::ShowLookupResult(const LookupResult &result)
@@ -214,9 +235,7 @@ void AccessScreen::ShowLookupResult(const LookupResult &result)
     if (result.Outcome != LookupOutcome::Found) {
         // The service's words are shown as written, never read as markup.
         ui->LabelErrRemote->setTextFormat(Qt::PlainText);
-        ui->LabelErrRemote->setText(result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg
-                                                                                    : TxtRemoteUnavailable);
-        ui->LabelErrRemote->show();
+        showRemoteError(result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg : TxtRemoteUnavailable);
         return;
     }
     ClientState &c = Client();

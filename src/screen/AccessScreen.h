@@ -62,6 +62,8 @@ private:
     void publishTeachers();
     void remoteAccess();
     void useLocalServer();
+    void showRemoteError(const QString &text);
+    void hideRemoteError();
 
     std::unique_ptr<Ui::AccessScreen> ui;
     Dialogs &m_dialogs;

@@ -123,7 +123,8 @@ void FitPanelToTexts(QWidget *panel, QSize designed)
     }
     QLayout *layout = panel->layout();
     layout->activate();
-    const int width = std::max(designed.width(), layout->minimumSize().width());
-    const int height = layout->hasHeightForWidth() ? layout->heightForWidth(width) : layout->sizeHint().height();
+    const int width = std::max(designed.width(), layout->totalMinimumSize().width());
+    const int height =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
     panel->resize(width, std::max(designed.height(), height));
 }

@@ -43,7 +43,10 @@ QSize labelTextSize(const QLabel &label, int width)
     }
     const QFontMetrics metrics = label.fontMetrics();
     if (label.wordWrap())
-        return metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap, label.text()).size();
+        return metrics
+            .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                          int(label.alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, label.text())
+            .size();
     return metrics.size(Qt::TextShowMnemonic, label.text());
 }
 
