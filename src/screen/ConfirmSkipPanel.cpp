@@ -13,7 +13,7 @@ ConfirmSkipPanel::ConfirmSkipPanel(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::ConfirmSkipPanel>()), m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
-    move(10, 10); // where it stands over the window, as designed
+    PlaceOverWindow(this, QPoint(10, 10)); // where it stands over the window, as designed
     SetSvgIcons(this);
     for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
         connect(b, &QAbstractButton::clicked, this,

@@ -13,7 +13,7 @@ LastMinuteWarning::LastMinuteWarning(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::LastMinuteWarning>())
 {
     ui->setupUi(this);
-    move(18, 18); // where it stands over the window, as designed
+    PlaceOverWindow(this, QPoint(18, 18)); // where it stands over the window, as designed
     SetSvgIcons(this);
     connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, [this] {
         HideWarningGlo();

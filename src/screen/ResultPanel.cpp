@@ -4,6 +4,7 @@
 
 #include "quiz/TestState.h"
 #include "screen/Captions.h"
+#include "screen/ScreenLooks.h"
 #include "shell/Texts.h"
 
 #include <QLocale>
@@ -18,7 +19,7 @@ QString ratio(int count, int total)
 ResultPanel::ResultPanel(QWidget *window) : QFrame(window), ui(std::make_unique<Ui::ResultPanel>())
 {
     ui->setupUi(this);
-    move(220, 240); // where it stands over the window, as designed
+    PlaceOverWindow(this, QPoint(220, 240)); // where it stands over the window, as designed
     retranslate();
 }
 

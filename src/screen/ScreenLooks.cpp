@@ -128,3 +128,41 @@ void FitPanelToTexts(QWidget *panel, QSize designed)
         layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
     panel->resize(width, std::max(designed.height(), height));
 }
+
+namespace {
+
+class Placement : public QObject
+{
+public:
+    Placement(QWidget *panel, QPoint designed) : QObject(panel), m_panel(panel), m_designed(designed)
+    {
+        panel->installEventFilter(this);
+        panel->parentWidget()->installEventFilter(this);
+        place();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        const QSize room = m_panel->parentWidget()->size() - m_panel->size();
+        m_panel->move(std::clamp(m_designed.x(), 0, std::max(0, room.width())),
+                      std::clamp(m_designed.y(), 0, std::max(0, room.height())));
+    }
+
+    QWidget *m_panel;
+    QPoint m_designed;
+};
+
+} // namespace
+
+void PlaceOverWindow(QWidget *panel, QPoint designed)
+{
+    new Placement(panel, designed);
+}

@@ -18,7 +18,7 @@ const QColor NotSentYellow(0xFF, 0xFF, 0x00);
 SendingPanel::SendingPanel(QWidget *window) : QFrame(window), ui(std::make_unique<Ui::SendingPanel>())
 {
     ui->setupUi(this);
-    move(10, 10); // where it stands over the window, as designed
+    PlaceOverWindow(this, QPoint(10, 10)); // where it stands over the window, as designed
     SetSvgIcons(this);
     ui->ProgressBarRiinvio->setRange(0, 2);
     ui->ProgressBarRiinvio->hide();
