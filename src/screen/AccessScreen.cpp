@@ -235,7 +235,8 @@ void AccessScreen::ShowLookupResult(const LookupResult &result)
     if (result.Outcome != LookupOutcome::Found) {
         // The service's words are shown as written, never read as markup.
         ui->LabelErrRemote->setTextFormat(Qt::PlainText);
-        showRemoteError(result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg : TxtRemoteUnavailable);
+        showRemoteError(result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg
+                                                                        : TxtRemoteUnavailable);
         return;
     }
     ClientState &c = Client();

@@ -19,8 +19,8 @@
 
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <QVariantAnimation>
+#include <algorithm>
 
 namespace {
 const QColor TimeWarningColour(0xFF, 0xA5,
@@ -101,8 +101,9 @@ void TestScreen::connectControls()
     connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TestScreen::BitBtnRispondiClick);
     connect(ui->ButtonMobileChiudi, &QAbstractButton::clicked, this, &TestScreen::closeRequested);
     connect(m_strip, &QuestionStrip::slotChosen, this, &TestScreen::SelectQuestion);
-    for (QWidget *panel : std::initializer_list<QWidget *>{ui->TestScreenContent, ui->PanelRispEI, ui->PanelEscl,
-                                                           ui->PanelAbb, ui->PanelParole, ui->PanelNav})
+    for (QWidget *panel :
+         std::initializer_list<QWidget *>{ui->TestScreenContent, ui->PanelRispEI, ui->PanelEscl, ui->PanelAbb,
+                                          ui->PanelParole, ui->PanelNav})
         panel->installEventFilter(this);
     ui->ScrollTestScreen->viewport()->installEventFilter(this);
     std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());

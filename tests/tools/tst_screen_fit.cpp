@@ -13,15 +13,12 @@ class TestScreenFit : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
-        PrepareClient();
-    }
-
     void noTextIsCut()
     {
+        const QTemporaryDir home; // the workstation's files, never the user's own
+        QVERIFY(home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        PrepareClient();
         QStringList faults;
         VisitScreenStates(AllScreenStates(), [&](const ScreenState &state, TFormDom &window) {
             for (const CutText &cut : CutTexts(window))
@@ -30,11 +27,9 @@ private Q_SLOTS:
         });
         for (const QString &fault : std::as_const(faults))
             qWarning().noquote() << fault; // a failure's message is cut short, the list would be
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts cut, listed above").arg(faults.size())));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts cut, listed above").arg(faults.size())));
     }
-
-private:
-    QTemporaryDir m_home;
 };
 
 QTEST_MAIN(TestScreenFit)
