@@ -244,20 +244,6 @@ void TestScreen::relayoutQuestion()
     placePicturePanel();
 }
 
-// New looks (another text size) change what the boxes need once every control has taken them.
-void TestScreen::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                fitHeading();
-                relayoutQuestion();
-            },
-            Qt::QueuedConnection);
-}
-
 bool TestScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && !m_relayingOut) {
