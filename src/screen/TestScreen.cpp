@@ -209,12 +209,13 @@ void TestScreen::fitHeading()
     QLabel *left[] = {ui->LabelMateria, ui->LabelNomeDoc};
     QLabel *right[] = {ui->LabelNomeStu, ui->LabelClasse};
     const int leftNeed = std::max(oneLineWidth(left[0]), oneLineWidth(left[1]));
-    const int rightNeed = std::max({DesignedStudentWidth, oneLineWidth(right[0]), oneLineWidth(right[1])});
+    const int rightNeed = std::max(oneLineWidth(right[0]), oneLineWidth(right[1]));
     const int others =
         ui->layoutTestInfoRow->minimumSize().width() - left[0]->minimumWidth() - right[0]->minimumWidth();
     const int room = std::max(2 * NarrowestColumn, ui->ScrollTestScreen->viewport()->width() - others);
     int leftWidth = leftNeed;
-    int rightWidth = rightNeed;
+    // The student's column keeps its designed width while there is room for it.
+    int rightWidth = std::max(rightNeed, std::min(DesignedStudentWidth, room - leftNeed));
     if (leftNeed + rightNeed > room) {
         leftWidth = std::max(NarrowestColumn, int(qint64(room) * leftNeed / (leftNeed + rightNeed)));
         rightWidth = std::max(NarrowestColumn, room - leftWidth);
@@ -272,7 +273,9 @@ void TestScreen::Inizializza(int startSlot)
     for (QWidget *w : {static_cast<QWidget *>(ui->LabelFissoTempo), static_cast<QWidget *>(ui->LabelTempo),
                        static_cast<QWidget *>(ui->TMSFMXLEDBarTempo)})
         w->setVisible(m.Effective.TimeLimited);
-    ui->LabelFissoTempo->setText(TimeLeftText(m.Effective.WholeTestTiming));
+    // Hidden without a limit, the label keeps its designed width only, not its text's.
+    ui->LabelFissoTempo->setText(m.Effective.TimeLimited ? TimeLeftText(m.Effective.WholeTestTiming)
+                                                         : QString());
     for (QWidget *w :
          {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
           static_cast<QWidget *>(ui->LayoutTestInfo), static_cast<QWidget *>(ui->PanelTextIstruz)})
