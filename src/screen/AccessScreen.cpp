@@ -19,6 +19,11 @@ namespace {
 const QString LocalServerPort = QStringLiteral("6573");
 }
 
+namespace {
+constexpr int DesignedHeight = 340; // without a remote error
+constexpr int ErrorMargin = 8;
+} // namespace
+
 AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::AccessScreen>()), m_dialogs(dialogs),
       m_announcer(new Announcer(this))
@@ -29,7 +34,7 @@ AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
     showLanguageFlags();
     showWaiting(false);
     ui->LabelErrLocal->hide();
-    ui->LabelErrRemote->hide();
+    hideRemoteError();
     connect(ui->ButtonInfoAcc, &QAbstractButton::clicked, this, &AccessScreen::informationRequested);
     connect(ui->ButtonProva, &QAbstractButton::clicked, this, &AccessScreen::exampleTestRequested);
     connect(ui->ButtonLocalAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(0); });
@@ -129,7 +134,7 @@ void AccessScreen::ButtonAccessModeClick(int tag)
 {
     ClientState &c = Client();
     ui->LabelErrLocal->hide();
-    ui->LabelErrRemote->hide();
+    hideRemoteError();
     c.RemoteMode = tag == 1 ? 1 : 0;
     if (c.RemoteMode) {
         remoteAccess();
@@ -206,12 +211,29 @@ QString AccessScreen::GetUtenzaDoc()
     } else {
         c.TeacherCode = QLocale().toUpper(ui->EditDocNew->text().trimmed());
         if (c.TeacherCode.isEmpty()) {
-            showError(ui->LabelErrRemote, TxtChooseTeacher);
+            showRemoteError(TxtChooseTeacher);
             return {};
         }
     }
-    ui->LabelErrRemote->hide();
+    hideRemoteError();
     return c.TeacherCode;
+}
+
+// The remote error takes the width of the screen below the remote access, which grows to show it whole.
+void AccessScreen::showRemoteError(const QString &text)
+{
+    QLabel *error = ui->LabelErrRemote;
+    error->setText(text);
+    error->ensurePolished();
+    error->resize(error->width(), error->heightForWidth(error->width()));
+    setFixedHeight(DesignedHeight + error->height() + ErrorMargin);
+    showError(error, text);
+}
+
+void AccessScreen::hideRemoteError()
+{
+    ui->LabelErrRemote->hide();
+    setFixedHeight(DesignedHeight);
 }
 
 void AccessScreen::ShowLookupResult(const LookupResult &result)
@@ -222,8 +244,8 @@ void AccessScreen::ShowLookupResult(const LookupResult &result)
     if (result.Outcome != LookupOutcome::Found) {
         // The service's words are shown as written, never read as markup.
         ui->LabelErrRemote->setTextFormat(Qt::PlainText);
-        showError(ui->LabelErrRemote,
-                  result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg : TxtRemoteUnavailable);
+        showRemoteError(result.Outcome == LookupOutcome::ServiceMessage ? result.LookupMsg
+                                                                        : TxtRemoteUnavailable);
         return;
     }
     ClientState &c = Client();

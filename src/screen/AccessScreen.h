@@ -66,6 +66,8 @@ private:
     void useLocalServer();
     // An error shown under its button is told to a screen reader as it appears.
     void showError(QLabel *label, const QString &text);
+    void showRemoteError(const QString &text);
+    void hideRemoteError();
 
     std::unique_ptr<Ui::AccessScreen> ui;
     Dialogs &m_dialogs;

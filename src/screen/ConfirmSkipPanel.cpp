@@ -3,6 +3,7 @@
 #include "ui_ConfirmSkipPanel.h"
 
 #include "screen/Captions.h"
+#include "screen/ScreenLooks.h"
 #include "shell/Texts.h"
 #include "widgets/AccessibleRoles.h"
 #include "widgets/Fades.h"
@@ -13,7 +14,7 @@ ConfirmSkipPanel::ConfirmSkipPanel(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::ConfirmSkipPanel>()), m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
-    move(10, 10); // where it stands over the window, as designed
+    PlaceOverWindow(this, QPoint(10, 10)); // where it stands over the window, as designed
     SetSvgIcons(this);
     ExposeAsDialog(this);
     for (QAbstractButton *b : {ui->ButtonConferma, ui->ButtonSalta, ui->ButtonAnnulla})
@@ -35,6 +36,7 @@ void ConfirmSkipPanel::ShowConfermaSalta(bool expired, bool known)
     ui->ButtonConferma->setEnabled(known);
     ui->LabelTitConferma->setText(ConfirmText(expired));
     DescribeDialog(this, ConfirmText(expired));
+    FitPanelToTexts(this, QSize(320, 190));
     setEnabled(true);
     raise();
     FadeIn(this);

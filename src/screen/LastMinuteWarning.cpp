@@ -3,6 +3,7 @@
 #include "ui_LastMinuteWarning.h"
 
 #include "screen/Captions.h"
+#include "screen/ScreenLooks.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
 #include "widgets/AccessibleRoles.h"
@@ -13,7 +14,7 @@ LastMinuteWarning::LastMinuteWarning(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::LastMinuteWarning>())
 {
     ui->setupUi(this);
-    move(18, 18); // where it stands over the window, as designed
+    PlaceOverWindow(this, QPoint(18, 18)); // where it stands over the window, as designed
     SetSvgIcons(this);
     ExposeAsDialog(this);
     connect(ui->ButtonOKWarn, &QAbstractButton::clicked, this, [this] {
@@ -34,6 +35,7 @@ void LastMinuteWarning::retranslate()
 
 void LastMinuteWarning::ShowWarningGlo()
 {
+    FitPanelToTexts(this, QSize(320, 150));
     setEnabled(true);
     raise();
     FadeIn(this);

@@ -4,6 +4,7 @@
 
 #include "quiz/TestState.h"
 #include "screen/Captions.h"
+#include "screen/ScreenLooks.h"
 #include "shell/Texts.h"
 #include "widgets/AccessibleRoles.h"
 #include "widgets/ProgramFocus.h"
@@ -23,7 +24,7 @@ ResultPanel::ResultPanel(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::ResultPanel>()), m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
-    move(220, 240); // where it stands over the window, as designed
+    PlaceOverWindow(this, QPoint(220, 240)); // where it stands over the window, as designed
     SetSvgIcons(this);
     ExposeAsDialog(this);
     connect(ui->ButtonChiudiEsito, &QAbstractButton::clicked, this, &ResultPanel::closeRequested);

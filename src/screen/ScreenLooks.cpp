@@ -7,10 +7,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -104,4 +107,62 @@ void SetPictureWhenShown(QLabel *label, const QString &file)
         if (label->pixmap().isNull()) // a picture set since by the program stays
             label->setPixmap(QPixmap(file));
     });
+}
+
+void FitPanelToTexts(QWidget *panel, QSize designed)
+{
+    panel->ensurePolished(); // a hidden panel's controls take their looks' fonts only now
+    // A button keeps its designed size, the minimum in the .ui, unless its text and icon need more.
+    for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+        QVariant designedButton = button->property("designedMinimum");
+        if (!designedButton.isValid()) {
+            designedButton = button->minimumSize();
+            button->setProperty("designedMinimum", designedButton);
+        }
+        button->setMinimumSize(button->sizeHint().expandedTo(designedButton.toSize()));
+    }
+    QLayout *layout = panel->layout();
+    layout->activate();
+    const int width = std::max(designed.width(), layout->totalMinimumSize().width());
+    const int height =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    panel->resize(width, std::max(designed.height(), height));
+}
+
+namespace {
+
+class Placement : public QObject
+{
+public:
+    Placement(QWidget *panel, QPoint designed) : QObject(panel), m_panel(panel), m_designed(designed)
+    {
+        panel->installEventFilter(this);
+        panel->parentWidget()->installEventFilter(this);
+        place();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void place()
+    {
+        const QSize room = m_panel->parentWidget()->size() - m_panel->size();
+        m_panel->move(std::clamp(m_designed.x(), 0, std::max(0, room.width())),
+                      std::clamp(m_designed.y(), 0, std::max(0, room.height())));
+    }
+
+    QWidget *m_panel;
+    QPoint m_designed;
+};
+
+} // namespace
+
+void PlaceOverWindow(QWidget *panel, QPoint designed)
+{
+    new Placement(panel, designed);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -35,3 +37,11 @@ void WhenFirstShown(QWidget *widget, std::function<void()> work);
 
 // The picture of label, read from file once the label is first shown.
 void SetPictureWhenShown(QLabel *label, const QString &file);
+
+// Sizes a panel laid over the window to its texts: its designed size or, where its texts need more,
+// as wide as its layout needs and as high as that width takes.
+void FitPanelToTexts(QWidget *panel, QSize designed);
+
+// Places a panel laid over the window where it was designed to stand, moved in as far as a smaller
+// window needs to show it whole, and keeps it there as either changes size.
+void PlaceOverWindow(QWidget *panel, QPoint designed);

@@ -25,7 +25,7 @@ SendingPanel::SendingPanel(QWidget *window)
     ui->setupUi(this);
     m_announcer->setObjectName(QStringLiteral("OutcomeAnnouncer"));
     ExposeAsDialog(this);
-    move(10, 10); // where it stands over the window, as designed
+    PlaceOverWindow(this, QPoint(10, 10)); // where it stands over the window, as designed
     SetSvgIcons(this);
     ui->ProgressBarRiinvio->setRange(0, 2);
     ui->ProgressBarRiinvio->hide();

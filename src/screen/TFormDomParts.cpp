@@ -129,8 +129,8 @@ void TFormDom::ensureNoticePanels()
         return;
     m_info = new InformationPanel(this);
     m_qrPanel = new QrScanPanel(m_dialogs, m_makeQrCamera, this);
-    m_info->move(100, 50); // where they stand over the window, as designed
-    m_qrPanel->move(350, 180);
+    PlaceOverWindow(m_info, QPoint(100, 50)); // where they stand over the window, as designed
+    PlaceOverWindow(m_qrPanel, QPoint(350, 180));
     connect(m_qrPanel, &QrScanPanel::closeRequested, this, &TFormDom::Chiudi);
     m_result = new ResultPanel(this);
     m_sending = new SendingPanel(this);

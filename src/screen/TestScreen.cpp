@@ -19,8 +19,8 @@
 
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <QVariantAnimation>
+#include <algorithm>
 
 namespace {
 const QColor TimeWarningColour(0xFF, 0xA5,
@@ -102,9 +102,11 @@ void TestScreen::connectControls()
     connect(ui->BitBtnRispondi, &QAbstractButton::clicked, this, &TestScreen::BitBtnRispondiClick);
     connect(ui->ButtonMobileChiudi, &QAbstractButton::clicked, this, &TestScreen::closeRequested);
     connect(m_strip, &QuestionStrip::slotChosen, this, &TestScreen::SelectQuestion);
-    for (QWidget *panel : std::initializer_list<QWidget *>{ui->TestScreenContent, ui->PanelRispEI, ui->PanelEscl,
-                                                           ui->PanelAbb, ui->PanelParole, ui->PanelNav})
+    for (QWidget *panel :
+         std::initializer_list<QWidget *>{ui->TestScreenContent, ui->PanelRispEI, ui->PanelEscl, ui->PanelAbb,
+                                          ui->PanelParole, ui->PanelNav})
         panel->installEventFilter(this);
+    ui->ScrollTestScreen->viewport()->installEventFilter(this);
     std::vector<QCheckBox *> options(ChoiceRadios.begin(), ChoiceRadios.end());
     options.insert(options.end(), ChoiceSwitches.begin(), ChoiceSwitches.end());
     options.insert(options.end(), {ui->RadioButtonV, ui->RadioButtonF});
@@ -209,12 +211,13 @@ void TestScreen::fitHeading()
     QLabel *left[] = {ui->LabelMateria, ui->LabelNomeDoc};
     QLabel *right[] = {ui->LabelNomeStu, ui->LabelClasse};
     const int leftNeed = std::max(oneLineWidth(left[0]), oneLineWidth(left[1]));
-    const int rightNeed = std::max({DesignedStudentWidth, oneLineWidth(right[0]), oneLineWidth(right[1])});
+    const int rightNeed = std::max(oneLineWidth(right[0]), oneLineWidth(right[1]));
     const int others =
         ui->layoutTestInfoRow->minimumSize().width() - left[0]->minimumWidth() - right[0]->minimumWidth();
     const int room = std::max(2 * NarrowestColumn, ui->ScrollTestScreen->viewport()->width() - others);
     int leftWidth = leftNeed;
-    int rightWidth = rightNeed;
+    // The student's column keeps its designed width while there is room for it.
+    int rightWidth = std::max(rightNeed, std::min(DesignedStudentWidth, room - leftNeed));
     if (leftNeed + rightNeed > room) {
         leftWidth = std::max(NarrowestColumn, int(qint64(room) * leftNeed / (leftNeed + rightNeed)));
         rightWidth = std::max(NarrowestColumn, room - leftWidth);
@@ -244,24 +247,12 @@ void TestScreen::relayoutQuestion()
     placePicturePanel();
 }
 
-// New looks (another text size) change what the boxes need once every control has taken them.
-void TestScreen::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                fitHeading();
-                relayoutQuestion();
-            },
-            Qt::QueuedConnection);
-}
-
 bool TestScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && !m_relayingOut) {
         m_relayingOut = true; // laying out moves children, never the panel itself; guard all the same
+        if (watched == ui->ScrollTestScreen->viewport()) // a scroll bar came or went
+            fitHeading();
         relayoutQuestion();
         m_relayingOut = false;
     }
@@ -284,7 +275,9 @@ void TestScreen::Inizializza(int startSlot)
     for (QWidget *w : {static_cast<QWidget *>(ui->LabelFissoTempo), static_cast<QWidget *>(ui->LabelTempo),
                        static_cast<QWidget *>(ui->TMSFMXLEDBarTempo)})
         w->setVisible(m.Effective.TimeLimited);
-    ui->LabelFissoTempo->setText(TimeLeftText(m.Effective.WholeTestTiming));
+    // Hidden without a limit, the label keeps its designed width only, not its text's.
+    ui->LabelFissoTempo->setText(m.Effective.TimeLimited ? TimeLeftText(m.Effective.WholeTestTiming)
+                                                         : QString());
     for (QWidget *w :
          {static_cast<QWidget *>(ui->PanelNav), static_cast<QWidget *>(ui->PageControlDomande),
           static_cast<QWidget *>(ui->LayoutTestInfo), static_cast<QWidget *>(ui->PanelTextIstruz)})

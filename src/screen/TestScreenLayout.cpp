@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr int ChoiceGap = 5; // between two options' text boxes
+constexpr int ChoiceGap = 5;            // between two options' text boxes
 constexpr int DesignedPanelWidth = 100; // of the letters, the radios and the switches
 constexpr int DesignedLetterWidth = 24;
 constexpr int DesignedRadioWidth = 60;
 constexpr int DesignedNumberWidth = 40; // of an ordering row's number
-constexpr int ItemPadding = 2; // of a matching item's text
+constexpr int ItemPadding = 2;          // of a matching item's text
 
 // The height a framed text box needs to show a line of its text.
 int oneLineBox(const QScrollArea *box)
@@ -36,7 +36,8 @@ int oneLineBox(const QScrollArea *box)
 // largest need of any page, shown or not.
 void TestScreen::clearAnswerMinimums()
 {
-    for (QWidget *panel : {ui->PanelEscl, ui->PanelIncl, ui->PanelRispEI, ui->PanelNumeriOrd, ui->PanelParole})
+    for (QWidget *panel :
+         {ui->PanelEscl, ui->PanelIncl, ui->PanelRispEI, ui->PanelNumeriOrd, ui->PanelParole})
         panel->setMinimumHeight(0);
 }
 
@@ -49,7 +50,7 @@ void TestScreen::layOutChoices(int n)
     int letterWidth = DesignedLetterWidth;
     for (int i = 0; i < n; ++i) {
         row = std::max({row, ChoiceRadios[i]->sizeHint().height(), ChoiceSwitchLabels[i]->sizeHint().height(),
-                    ChoiceSwitches[i]->sizeHint().height(), oneLineBox(ChoicePanels[i]) + ChoiceGap});
+                        ChoiceSwitches[i]->sizeHint().height(), oneLineBox(ChoicePanels[i]) + ChoiceGap});
         radioWidth = qMax(radioWidth, ChoiceRadios[i]->sizeHint().width());
         letterWidth = qMax(letterWidth, ChoiceSwitchLabels[i]->sizeHint().width());
     }
@@ -130,7 +131,8 @@ void TestScreen::layOutKeywords(int n)
         editHeight = qMax(editHeight, KeywordEdits[k]->sizeHint().height());
         labelHeight = qMax(labelHeight, KeywordLabels[k]->heightForWidth(FieldWidth));
     }
-    const int pitch = qMax(Pitch, Pitch + editHeight - DesignedEditHeight + labelHeight - DesignedLabelHeight);
+    const int pitch =
+        qMax(Pitch, Pitch + editHeight - DesignedEditHeight + labelHeight - DesignedLabelHeight);
     for (int k = 1; k <= MaxKeywords; ++k) {
         const bool visible = k <= n;
         QLineEdit *edit = KeywordEdits[k - 1];

@@ -1,12 +1,13 @@
 #include "TextFit.h"
 
+#include "widgets/HtmlText.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 
@@ -43,7 +44,10 @@ QSize labelTextSize(const QLabel &label, int width)
     }
     const QFontMetrics metrics = label.fontMetrics();
     if (label.wordWrap())
-        return metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap, label.text()).size();
+        return metrics
+            .boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                          int(label.alignment() & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, label.text())
+            .size();
     return metrics.size(Qt::TextShowMnemonic, label.text());
 }
 
@@ -109,8 +113,8 @@ QString placeCut(const QWidget &control)
     QRect r = control.geometry();
     for (const QWidget *child = &control; !child->isWindow();) {
         const QWidget *parent = child->parentWidget();
-        const auto *scroll = parent->parentWidget() ? qobject_cast<const QScrollArea *>(parent->parentWidget())
-                                                    : nullptr;
+        const auto *scroll =
+            parent->parentWidget() ? qobject_cast<const QScrollArea *>(parent->parentWidget()) : nullptr;
         if (scroll && scroll->viewport() == parent) {
             const bool across = child->width() > parent->width() &&
                                 scroll->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
@@ -133,6 +137,19 @@ QString placeCut(const QWidget &control)
     return {};
 }
 
+// Why a box of rich text shows less than a line of it, empty when it shows one at least: it scrolls
+// to the rest.
+QString boxCut(const QScrollArea &box)
+{
+    const auto *text = qobject_cast<const HtmlText *>(box.widget());
+    if (!text || text->plainText().isEmpty())
+        return {};
+    const int line = text->fontMetrics().height();
+    if (box.viewport()->height() + Rounding < line)
+        return QStringLiteral("a box of %1 for lines of %2").arg(box.viewport()->height()).arg(line);
+    return {};
+}
+
 } // namespace
 
 std::vector<CutText> CutTexts(QWidget &window)
@@ -146,13 +163,18 @@ std::vector<CutText> CutTexts(QWidget &window)
     for (QWidget *control : controls) {
         if (!control->isVisibleTo(&window) || control->windowOpacity() == 0)
             continue;
-        const bool hasText = qobject_cast<QLabel *>(control) ? !qobject_cast<QLabel *>(control)->text().isEmpty()
-                                                              : !qobject_cast<QAbstractButton *>(control)->text().isEmpty();
+        const bool hasText = qobject_cast<QLabel *>(control)
+                                 ? !qobject_cast<QLabel *>(control)->text().isEmpty()
+                                 : !qobject_cast<QAbstractButton *>(control)->text().isEmpty();
         if (!hasText)
             continue;
         for (const QString &why : {textCut(*control), placeCut(*control)})
             if (!why.isEmpty())
                 cuts.push_back({nameOf(control), why});
     }
+    for (QScrollArea *box : window.findChildren<QScrollArea *>())
+        if (box->isVisibleTo(&window))
+            if (const QString why = boxCut(*box); !why.isEmpty())
+                cuts.push_back({nameOf(box), why});
     return cuts;
 }

@@ -1,5 +1,6 @@
 // Where a window cuts a text: a visible label, button or check box whose text is larger than the room
-// inside it, or that its parents do not show whole (a scroll area that can scroll to it shows it).
+// inside it, or that its parents do not show whole (a scroll area that can scroll to it shows it); a
+// box of rich text that shows less than a line.
 #pragma once
 
 #include <QString>

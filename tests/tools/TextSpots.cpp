@@ -76,7 +76,8 @@ void addCells(QWidget &window, const QImage &picture, QTableWidget *grid, std::v
             if (item == nullptr || item->text().isEmpty())
                 continue;
             const QRect cell = grid->visualItemRect(item);
-            if (!grid->viewport()->rect().intersects(cell))
+            // A cell scrolled away, in the grid or with the screen around it, is not in the picture.
+            if (!grid->viewport()->visibleRegion().intersects(cell))
                 continue;
             // A selected cell is drawn in the selection's colours, whatever the item asks for.
             const QColor colour = item->isSelected() ? grid->palette().color(QPalette::HighlightedText)

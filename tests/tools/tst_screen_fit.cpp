@@ -3,6 +3,7 @@
 #include "app/ClientWindow.h"
 #include "screen/TFormDom.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,15 +14,12 @@ class TestScreenFit : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path()));
-        PrepareClient();
-    }
-
     void noTextIsCut()
     {
+        const QTemporaryDir home; // the workstation's files, never the user's own
+        QVERIFY(home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        PrepareClient();
         QStringList faults;
         VisitScreenStates(AllScreenStates(), [&](const ScreenState &state, TFormDom &window) {
             for (const CutText &cut : CutTexts(window))
@@ -30,11 +28,50 @@ private Q_SLOTS:
         });
         for (const QString &fault : std::as_const(faults))
             qWarning().noquote() << fault; // a failure's message is cut short, the list would be
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts cut, listed above").arg(faults.size())));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 texts cut, listed above").arg(faults.size())));
+    }
+
+    // The student makes the texts larger with the keys while a question is on screen, then back.
+    void textsGrowWithTheKeysOnAQuestion()
+    {
+        const QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        PrepareClient();
+        const QStringList shown{QStringLiteral("question-single.png"),
+                                QStringLiteral("question-true-false.png"),
+                                QStringLiteral("question-completion.png")};
+        std::vector<ScreenState> states;
+        for (const ScreenState &state : ScreenStates())
+            if (shown.contains(state.FileName))
+                states.push_back(state);
+        QCOMPARE(states.size(), size_t(shown.size()));
+        VisitScreenStates(states, [](const ScreenState &state, TFormDom &window) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            const auto *heading = window.findChild<QLabel *>(QStringLiteral("LabelMateria"));
+            const int normal = heading->fontInfo().pixelSize();
+            for (int step = 0; step < 10; ++step) // more steps than there are: the largest stays
+                QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+            QTRY_VERIFY2(heading->fontInfo().pixelSize() >= 2 * normal - 1, qPrintable(state.FileName));
+            QTRY_VERIFY2(CutTexts(window).empty(),
+                         qPrintable(state.FileName + QStringLiteral(": ") + cutList(CutTexts(window))));
+            QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+            QTRY_COMPARE(heading->fontInfo().pixelSize(), normal);
+            QTRY_VERIFY2(CutTexts(window).empty(),
+                         qPrintable(state.FileName + QStringLiteral(": ") + cutList(CutTexts(window))));
+        });
     }
 
 private:
-    QTemporaryDir m_home;
+    static QString cutList(const std::vector<CutText> &cuts)
+    {
+        QStringList listed;
+        for (const CutText &cut : cuts)
+            listed << cut.ObjectName + QStringLiteral(" cut, ") + cut.Why;
+        return listed.join(QStringLiteral("; "));
+    }
 };
 
 QTEST_MAIN(TestScreenFit)

@@ -22,12 +22,18 @@ const QStringList LargestTextShown{
 
 // The states shown again on the logical screens of 1280x800 at a scale factor of 1.5 and 2.
 const QStringList ScaledShown{
-    QStringLiteral("access-pt.png"),           QStringLiteral("welcome-menu.png"),
-    QStringLiteral("information.png"),         QStringLiteral("question-single.png"),
-    QStringLiteral("question-true-false.png"), QStringLiteral("question-ordering.png"),
-    QStringLiteral("question-matching.png"),   QStringLiteral("question-completion.png"),
-    QStringLiteral("question-picture.png"),    QStringLiteral("confirm.png"),
-    QStringLiteral("last-minute.png"),         QStringLiteral("sent.png"),
+    QStringLiteral("access-pt.png"),
+    QStringLiteral("welcome-menu.png"),
+    QStringLiteral("information.png"),
+    QStringLiteral("question-single.png"),
+    QStringLiteral("question-true-false.png"),
+    QStringLiteral("question-ordering.png"),
+    QStringLiteral("question-matching.png"),
+    QStringLiteral("question-completion.png"),
+    QStringLiteral("question-picture.png"),
+    QStringLiteral("confirm.png"),
+    QStringLiteral("last-minute.png"),
+    QStringLiteral("sent.png"),
     QStringLiteral("result.png"),
 };
 

@@ -1,6 +1,8 @@
 #include "ScreenStates.h"
 
+#include "quiz/RunRules.h"
 #include "quiz/TestState.h"
+#include "remote/LookupReply.h"
 #include "run/SimRunTimers.h"
 #include "screen/AccessScreen.h"
 #include "screen/TFormDom.h"
@@ -43,19 +45,42 @@ void exampleAt(TFormDom &w, ScriptedDialogs &d, int type)
     exampleWhere(w, d, [type](int slot) { return CurrentTest().Model.slot(slot).Type == type; });
 }
 
-// The example Test with a whole-Test limit of ten minutes, one minute left.
-void lastMinute(TFormDom &w, ScriptedDialogs &d)
+// The example Test at its first question of a type, under a limit (timing as the Test file gives it:
+// seconds per time unit, or minus the whole Test's seconds) with the time left as given.
+void timedAt(TFormDom &w, ScriptedDialogs &d, int type, qint32 timing, qint32 limitMs, qint32 elapsedMs)
 {
-    exampleAt(w, d, SingleChoice);
+    exampleAt(w, d, type);
     TestState &s = CurrentTest();
-    s.Model.Effective = TimingFromValue(-600);
-    s.States[0].LimitMs = 600000;
-    s.States[0].ElapsedMs = 539000;
+    s.Model.Effective = TimingFromValue(timing);
+    QuestionState &entry = s.States[TimedEntry(s.Model.Effective, Client().CurrentQuestion)];
+    entry.LimitMs = limitMs;
+    entry.ElapsedMs = elapsedMs;
     auto time = std::make_unique<SimRunTimers>();
     SimRunTimers &clock = *time;
     w.useRunTimers(std::move(time));
     w.StartRun(Client().CurrentQuestion, false);
     clock.advance(1000);
+}
+
+// The example Test with a whole-Test limit of ten minutes, one minute left.
+void lastMinute(TFormDom &w, ScriptedDialogs &d)
+{
+    timedAt(w, d, SingleChoice, -600, 600000, 539000);
+}
+
+// A true/false question with a limit of its own, in a language whose words are longer than English.
+ScreenState timedTrueFalse(const char *file, quint8 language)
+{
+    return {QLatin1String(file), language,
+            [](TFormDom &w, ScriptedDialogs &d) { timedAt(w, d, TrueFalse, 20, 40000, 10000); }};
+}
+
+// The access screen after the remote lookup failed.
+ScreenState remoteUnavailable(const char *file, quint8 language)
+{
+    return {QLatin1String(file), language, [](TFormDom &w, ScriptedDialogs &) {
+                w.findChild<AccessScreen *>()->ShowLookupResult({LookupOutcome::Failed});
+            }};
 }
 
 // The sending panel over the result of the example Test, as a Test from a server ends.
@@ -99,6 +124,9 @@ std::vector<ScreenState> ScreenStates()
         {QStringLiteral("access-en.png"), LanguageEnglish, [](TFormDom &, ScriptedDialogs &) {}},
         {QStringLiteral("access-it.png"), LanguageItalian, [](TFormDom &, ScriptedDialogs &) {}},
         {QStringLiteral("access-pt.png"), LanguagePortuguese, [](TFormDom &, ScriptedDialogs &) {}},
+        remoteUnavailable("access-remote-error-en.png", LanguageEnglish),
+        remoteUnavailable("access-remote-error-it.png", LanguageItalian),
+        remoteUnavailable("access-remote-error-pt.png", LanguagePortuguese),
         {QStringLiteral("access-no-teacher.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &) { w.findChild<AccessScreen *>()->GetUtenzaDoc(); }},
         {QStringLiteral("welcome-menu.png"), LanguageEnglish,
@@ -125,6 +153,8 @@ std::vector<ScreenState> ScreenStates()
          }},
         {QStringLiteral("question-it.png"), LanguageItalian,
          [](TFormDom &w, ScriptedDialogs &d) { exampleAt(w, d, SingleChoice); }},
+        timedTrueFalse("question-timed-it.png", LanguageItalian),
+        timedTrueFalse("question-timed-pt.png", LanguagePortuguese),
         {QStringLiteral("confirm.png"), LanguageEnglish,
          [](TFormDom &w, ScriptedDialogs &d) {
              exampleAt(w, d, MultipleChoice);
