@@ -21,20 +21,10 @@
 #include "widgets/QuestionStrip.h"
 #include "widgets/SvgIcon.h"
 
-#include <QLabel>
-
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-// Pictures of hidden labels are read when first shown: decoding them (each picture is parsed whole;
-// the brand's lettering needs font faces of its own) is left out of making the panel.
-void deferHiddenPictures(const std::initializer_list<std::pair<QLabel *, const char *>> &pictures)
-{
-    for (const auto &[label, picture] : pictures)
-        SetPictureWhenShown(label, PictureFile(QLatin1String(picture)));
-}
 
 // The focusable controls within part, in the window's focus chain order.
 std::vector<QWidget *> focusableIn(QWidget *window, const std::function<bool(QWidget *)> &part)
