@@ -79,7 +79,7 @@ ScreenState timedTrueFalse(const char *file, quint8 language)
 ScreenState remoteUnavailable(const char *file, quint8 language)
 {
     return {QLatin1String(file), language, [](TFormDom &w, ScriptedDialogs &) {
-                w.findChild<AccessScreen *>()->ShowLookupResult({LookupOutcome::Failed});
+                w.findChild<AccessScreen *>()->ShowLookupResult(LookupResult()); // an outcome of Failed
             }};
 }
 
