@@ -12,6 +12,8 @@
 #include "widgets/HoverZoom.h"
 
 #include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -186,6 +188,8 @@ void TestScreen::CaricaDomanda()
     m_zoom->reset(); // enlarged boxes go back before the new question lays them out
     if (!questionOnScreen())
         return;
+    // The student scrolled down to Answer on the last one: a question is read from its top.
+    ui->ScrollTestScreen->verticalScrollBar()->setValue(0);
     if (s.Model.Effective.TimeLimited)
         showTimeLeft();
     const QuestionSlot slot = s.Model.slot(c.CurrentQuestion);

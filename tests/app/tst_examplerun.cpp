@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -190,6 +192,24 @@ private Q_SLOTS:
         run.close(-1);
         QVERIFY(!f->control<QWidget>("PanelConferma")->isVisible());
         QCOMPARE(QApplication::focusWidget(), f->control<QWidget>("RadioButtonF"));
+    }
+
+    void aNewQuestionIsShownFromItsTop()
+    {
+        // In a window too small for the whole screen, Tab scrolls down to Answer; the next question
+        // must not open scrolled past its own text.
+        f->start();
+        installExample(*timedTest(0, 2));
+        TFormDom &w = startExample(0, QStringLiteral("Rossi Mario"), RunDriver::Input::Keyboard);
+        w.setMinimumSize(640, 400); // as on a screen no larger
+        w.resize(640, 400);
+        QScrollBar *scroll = f->control<QScrollArea>("ScrollTestScreen")->verticalScrollBar();
+        QTRY_VERIFY(scroll->maximum() > 0);
+        RunDriver run(w, RunDriver::Input::Keyboard);
+        run.close(0);
+        QCOMPARE(int(Client().CurrentQuestion), 2);
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(f->control<QWidget>("PanelPropVF")->visibleRegion().boundingRect().height() > 0);
     }
 
     void cancelledOrEmptyNameLoadsNothing()
