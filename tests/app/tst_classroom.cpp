@@ -88,6 +88,35 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1 ms between keep-alives").arg(alive[i] - alive[i - 1])));
     }
 
+    // The same road from the keyboard alone: the access button reached by Tab, the focus on TEST
+    // request once the Test may be asked, every question answered by keys, and the window closed from
+    // the sending outcome once the answers are delivered.
+    void wholeRoadByKeyboard()
+    {
+        startLocalServer(ExampleTest, ExampleCode);
+        TFormDom &w = startClient();
+        QApplication::setActiveWindow(&w); // key presses go to the focused control of the active window
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        RunDriver keys(w, RunDriver::Input::Keyboard);
+        if (ReadFirstLine(Client().NetLocalFilePath).isEmpty())
+            f->dialogs.answerInput(QStringLiteral("127.0.0.1"));
+        keys.press(f->control<QAbstractButton>("ButtonLocalAcc"));
+        waitUntilTestCanBeAsked(w);
+        QTRY_COMPARE(QApplication::focusWidget(), f->control<QWidget>("ButtonRichiedi"));
+        f->dialogs.answerInput(QStringLiteral("Rossi Anna"));
+        keys.press(f->control<QAbstractButton>("ButtonRichiedi"));
+        QTRY_COMPARE_WITH_TIMEOUT(Client().CurrentQuestion, quint8(1), 15000);
+        for (int i = CurrentTest().Model.Counts.QuestionCount; i > 0; --i) {
+            keys.answerCorrectly();
+            keys.close(0);
+        }
+        waitForDelivery();
+        QCOMPARE(storedAnswers(ExampleCode), fileBytes(Client().AnswersFilePath));
+        keys.press(f->control<QAbstractButton>("ButtonChiudi"));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), NetworkWaitMs);
+        QTRY_VERIFY(linesFrom(*m_sim, clientId()).endsWith("DISCONN"));
+    }
+
     // Closing in the middle of a Test asks the server's leave: refused, the window stays with the
     // reason and a later close asks again; granted, it closes at once after DISCONN.
     void closingDuringATest_data() { addServerAnswers(); }
