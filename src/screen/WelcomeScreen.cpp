@@ -5,6 +5,7 @@
 #include "codec/Fields.h"
 #include "screen/Captions.h"
 #include "screen/ScreenLooks.h"
+#include "screen/TextGrowth.h"
 #include "shell/ClientState.h"
 #include "shell/LookSettings.h"
 #include "shell/Placeholders.h"
@@ -58,6 +59,7 @@ WelcomeScreen::WelcomeScreen(Dialogs &dialogs, QWidget *window)
     auto *clicks = new ClickActions(this); // a label acts as the button beside it
     for (const auto &[label, button] : labelled)
         clicks->addLabelOf(label, button);
+    GrowWithTexts(this, [this] { return designedSize(); });
     retranslate();
 }
 
@@ -151,7 +153,12 @@ void WelcomeScreen::showToolsMenu()
     ui->PanelMenu->setVisible(expanded);
     ui->ButtonExpand->setIcon(
         SvgIcon(PictureFile(expanded ? QStringLiteral("Hide") : QStringLiteral("Tools"))));
-    setFixedWidth(expanded ? 420 : 278);
+    setFixedSize(GrownSize(this, designedSize()));
+}
+
+QSize WelcomeScreen::designedSize() const
+{
+    return {Client().MenuExpanded ? 420 : 278, 295};
 }
 
 void WelcomeScreen::ButtonChangeLocalIPClick()

@@ -68,6 +68,8 @@ Q_SIGNALS:
 
 private:
     void showToolsMenu();
+    // The size drawn in the .ui for the default font, with or without the tools menu.
+    QSize designedSize() const;
     void showStatusTexts();
     void paintQRScanLabel();
     void watchReachability();

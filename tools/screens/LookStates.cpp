@@ -18,6 +18,7 @@ const QStringList LargestTextShown{
     QStringLiteral("question-single.png"),   QStringLiteral("question-true-false.png"),
     QStringLiteral("question-ordering.png"), QStringLiteral("question-completion.png"),
     QStringLiteral("confirm.png"),           QStringLiteral("last-minute.png"),
+    QStringLiteral("welcome-menu.png"),
 };
 
 // The states shown again on the logical screens of 1280x800 at a scale factor of 1.5 and 2.
