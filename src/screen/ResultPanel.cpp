@@ -10,13 +10,28 @@
 #include "widgets/ProgramFocus.h"
 #include "widgets/SvgIcon.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QShowEvent>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
+const QSize DesignedSize(560, 280);
+
 QString ratio(int count, int total)
 {
     return QString::number(count) + QStringLiteral(" / ") + QString::number(total);
+}
+
+// The width a label needs to show its text on one line.
+int oneLineWidth(const QLabel *label)
+{
+    const int text = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+    return text + label->width() - label->contentsRect().width();
 }
 } // namespace
 
@@ -39,6 +54,7 @@ void ResultPanel::retranslate()
     ui->LabelFixEsito->setText(QLocale().toUpper(TxtResult));
     SetCaption(ui->ButtonChiudiEsito, TxtClose);
     describe();
+    fitToTexts();
 }
 
 void ResultPanel::MostraValutazione(const ResultCounters &r, const TestCounts &n)
@@ -50,17 +66,24 @@ void ResultPanel::MostraValutazione(const ResultCounters &r, const TestCounts &n
     ui->LabelCOMParz->setText(ratio(r.PartialCompletion, n.CompletionCount));
     ui->LabelSaltate->setText(QString::number(r.SkippedCount));
     describe();
+    fitToTexts();
+}
+
+std::array<std::pair<QLabel *, QLabel *>, 6> ResultPanel::rows() const
+{
+    return {{{ui->LabelFixRS, ui->LabelRS},
+             {ui->LabelFixRMTot, ui->LabelRMTot},
+             {ui->LabelFixRMParz, ui->LabelRMParz},
+             {ui->LabelFixCOMTot, ui->LabelCOMTot},
+             {ui->LabelFixCOMParz, ui->LabelCOMParz},
+             {ui->LabelFixSaltate, ui->LabelSaltate}}};
 }
 
 // Each figure is read after its caption, in the order shown.
 void ResultPanel::describe()
 {
-    const std::pair<QLabel *, QLabel *> rows[] = {
-        {ui->LabelFixRS, ui->LabelRS},           {ui->LabelFixRMTot, ui->LabelRMTot},
-        {ui->LabelFixRMParz, ui->LabelRMParz},   {ui->LabelFixCOMTot, ui->LabelCOMTot},
-        {ui->LabelFixCOMParz, ui->LabelCOMParz}, {ui->LabelFixSaltate, ui->LabelSaltate}};
     QStringList lines{TxtResult};
-    for (const auto &[caption, figure] : rows) {
+    for (const auto &[caption, figure] : rows()) {
         const QString line = caption->text() + QLatin1Char(' ') + figure->text();
         figure->setAccessibleName(line);
         lines << line;
@@ -68,8 +91,34 @@ void ResultPanel::describe()
     DescribeDialog(this, lines.join(QLatin1Char('\n')));
 }
 
+// Each caption on one line where the window is wide enough, wrapped where it is not.
+void ResultPanel::fitToTexts()
+{
+    ensurePolished(); // the captions' fonts, before they are measured
+    int rowsWidth = 0;
+    for (const auto &[caption, figure] : rows()) {
+        caption->ensurePolished();
+        figure->ensurePolished();
+        rowsWidth = std::max(rowsWidth, oneLineWidth(caption) + ui->layoutRigheEsito->horizontalSpacing() +
+                                            std::max(figure->minimumWidth(), oneLineWidth(figure)));
+    }
+    const QMargins margins = layout()->contentsMargins();
+    const int frame = width() - contentsRect().width();
+    const int wanted = std::clamp(rowsWidth + margins.left() + margins.right() + frame, DesignedSize.width(),
+                                  std::max(DesignedSize.width(), parentWidget()->width()));
+    FitPanelToTexts(this, QSize(wanted, DesignedSize.height()));
+}
+
+bool ResultPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && isVisible()) // the student changed the text size
+        fitToTexts();
+    return QFrame::event(event);
+}
+
 void ResultPanel::showEvent(QShowEvent *event)
 {
+    fitToTexts();
     QFrame::showEvent(event);
     if (!event->spontaneous()) // a key meant for the last question must not close the program
         m_focus->moveTo(ui->ButtonChiudiEsito);
