@@ -16,6 +16,7 @@ namespace {
 const QColor SendingGrey(0x97, 0x97, 0x97); // the grey nearest plain grey that reads on the panel
 const QColor SentWhite(0xFF, 0xFF, 0xFF);
 const QColor NotSentYellow(0xFF, 0xFF, 0x00);
+const QSize DesignedSize(340, 190);
 } // namespace
 
 SendingPanel::SendingPanel(QWidget *window)
@@ -27,6 +28,14 @@ SendingPanel::SendingPanel(QWidget *window)
     ExposeAsDialog(this);
     PlaceOverWindow(this, QPoint(10, 10)); // where it stands over the window, as designed
     SetSvgIcons(this);
+    // Hidden in turn, each keeps its place: the buttons stand where they were designed in every state.
+    for (QWidget *part :
+         {static_cast<QWidget *>(ui->ProgressBarRiinvio), static_cast<QWidget *>(ui->ButtonInvia),
+          static_cast<QWidget *>(ui->AniIndicatorServer), static_cast<QWidget *>(ui->ButtonChiudi)}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
     ui->ProgressBarRiinvio->setRange(0, 2);
     ui->ProgressBarRiinvio->hide();
     ui->AniIndicatorServer->setEnabled(false);
@@ -94,4 +103,12 @@ void SendingPanel::showOutcomeText(const QString &text)
 {
     ui->LabelEsitoInvio->setText(text);
     DescribeDialog(this, text);
+    FitPanelToTexts(this, DesignedSize);
+}
+
+bool SendingPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && isVisible()) // the student changed the text size
+        FitPanelToTexts(this, DesignedSize);
+    return QFrame::event(event);
 }
