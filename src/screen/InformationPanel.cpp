@@ -14,6 +14,10 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace {
+const QSize DesignedSize(410, 100);
+} // namespace
+
 InformationPanel::InformationPanel(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::InformationPanel>())
 {
@@ -34,10 +38,12 @@ void InformationPanel::retranslate()
     ui->LabelVersion->setText(TxtVersionPrefix + Client().AppVersion + QStringLiteral(" - 64 bit"));
     ui->LabelInfoComp->setText(Client().ProductName);
     ui->LabelCopyright->setText(CopyrightText());
+    FitPanelToTexts(this, DesignedSize);
 }
 
 void InformationPanel::ButtonInfoWelClick()
 {
+    FitPanelToTexts(this, DesignedSize);
     raise();
     FadeIn(this);
     ui->ButtonChiudiInfo->setFocus();
@@ -46,6 +52,13 @@ void InformationPanel::ButtonInfoWelClick()
 void InformationPanel::ButtonChiudiInfoClick()
 {
     hide();
+}
+
+bool InformationPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutRequest && isVisible()) // the student changed the text size
+        FitPanelToTexts(this, DesignedSize);
+    return QFrame::event(event);
 }
 
 void InformationPanel::ImageBrandClick()

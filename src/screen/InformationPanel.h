@@ -25,6 +25,9 @@ public:
     void ButtonChiudiInfoClick();
     void ImageBrandClick();
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::InformationPanel> ui;
 };
