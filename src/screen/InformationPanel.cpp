@@ -3,6 +3,7 @@
 #include "ui_InformationPanel.h"
 
 #include "screen/Captions.h"
+#include "screen/PanelRefit.h"
 #include "screen/ScreenLooks.h"
 #include "shell/AppInfo.h"
 #include "shell/ClientState.h"
@@ -22,6 +23,7 @@ InformationPanel::InformationPanel(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::InformationPanel>())
 {
     ui->setupUi(this);
+    RefitWhenTextsChange(this, [this] { FitPanelToTexts(this, DesignedSize); });
     SetSvgIcons(this);
     // Read when first shown: the brand's lettering needs font faces of its own.
     SetPictureWhenShown(ui->ImageBrand, PictureFile(QStringLiteral("Brand")));
@@ -52,13 +54,6 @@ void InformationPanel::ButtonInfoWelClick()
 void InformationPanel::ButtonChiudiInfoClick()
 {
     hide();
-}
-
-bool InformationPanel::event(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest && isVisible()) // the student changed the text size
-        FitPanelToTexts(this, DesignedSize);
-    return QFrame::event(event);
 }
 
 void InformationPanel::ImageBrandClick()

@@ -25,9 +25,6 @@ public:
     void ButtonChiudiInfoClick();
     void ImageBrandClick();
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     std::unique_ptr<Ui::InformationPanel> ui;
 };

@@ -4,6 +4,7 @@
 
 #include "quiz/TestState.h"
 #include "screen/Captions.h"
+#include "screen/PanelRefit.h"
 #include "screen/ScreenLooks.h"
 #include "shell/Texts.h"
 #include "widgets/AccessibleRoles.h"
@@ -39,6 +40,7 @@ ResultPanel::ResultPanel(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::ResultPanel>()), m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
+    RefitWhenTextsChange(this, [this] { fitToTexts(); });
     PlaceOverWindow(this, QPoint(220, 240)); // where it stands over the window, as designed
     SetSvgIcons(this);
     ExposeAsDialog(this);
@@ -107,13 +109,6 @@ void ResultPanel::fitToTexts()
     const int wanted = std::clamp(rowsWidth + margins.left() + margins.right() + frame, DesignedSize.width(),
                                   std::max(DesignedSize.width(), parentWidget()->width()));
     FitPanelToTexts(this, QSize(wanted, DesignedSize.height()));
-}
-
-bool ResultPanel::event(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest && isVisible()) // the student changed the text size
-        fitToTexts();
-    return QFrame::event(event);
 }
 
 void ResultPanel::showEvent(QShowEvent *event)

@@ -32,7 +32,6 @@ Q_SIGNALS:
     void closeRequested();
 
 protected:
-    bool event(QEvent *event) override;
     // Shown at the end of the Test, the panel takes the focus on its Close button.
     void showEvent(QShowEvent *event) override;
 

@@ -3,6 +3,7 @@
 #include "ui_SendingPanel.h"
 
 #include "screen/Captions.h"
+#include "screen/PanelRefit.h"
 #include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
 #include "shell/Placeholders.h"
@@ -24,6 +25,7 @@ SendingPanel::SendingPanel(QWidget *window)
       m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
+    RefitWhenTextsChange(this, [this] { FitPanelToTexts(this, DesignedSize); });
     m_announcer->setObjectName(QStringLiteral("OutcomeAnnouncer"));
     ExposeAsDialog(this);
     PlaceOverWindow(this, QPoint(10, 10)); // where it stands over the window, as designed
@@ -104,11 +106,4 @@ void SendingPanel::showOutcomeText(const QString &text)
     ui->LabelEsitoInvio->setText(text);
     DescribeDialog(this, text);
     FitPanelToTexts(this, DesignedSize);
-}
-
-bool SendingPanel::event(QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest && isVisible()) // the student changed the text size
-        FitPanelToTexts(this, DesignedSize);
-    return QFrame::event(event);
 }

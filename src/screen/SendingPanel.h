@@ -35,9 +35,6 @@ Q_SIGNALS:
     void resendRequested();
     void closeRequested();
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void showOutcomeText(const QString &text);
 
