@@ -4,16 +4,23 @@
 
 #include "qr/ScanResult.h"
 #include "screen/Captions.h"
+#include "screen/PanelRefit.h"
+#include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
 #include "shell/Texts.h"
 #include "widgets/Announcer.h"
 #include "widgets/SvgIcon.h"
+
+namespace {
+const QSize DesignedSize(310, 335);
+} // namespace
 
 QrScanPanel::QrScanPanel(Dialogs &dialogs, QrCameraMaker makeCamera, QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::QrScanPanel>()), m_dialogs(dialogs),
       m_makeCamera(std::move(makeCamera)), m_announcer(new Announcer(this))
 {
     ui->setupUi(this);
+    RefitWhenTextsChange(this, [this] { FitPanelToTexts(this, DesignedSize); });
     m_announcer->setObjectName(QStringLiteral("ScanAnnouncer"));
     SetSvgIcons(this);
     connect(ui->ButtonCloseQRScan, &QAbstractButton::clicked, this, &QrScanPanel::ButtonCloseQRScanClick);
@@ -39,6 +46,7 @@ void QrScanPanel::ButtonQRScanClick()
     }
     ui->LabelScanQRCode->setText(TxtScanQRCode);
     ui->ImageQRCode->clear();
+    FitPanelToTexts(this, DesignedSize);
     show();
     raise();
     m_announcer->announce(TxtScanQRCode); // once: its progress dots change at every scan

@@ -4,12 +4,15 @@
 
 #include <QFrame>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace Ui {
 class ResultPanel;
 }
 class ProgramFocus;
+class QLabel;
 struct ResultCounters;
 struct TestCounts;
 
@@ -33,7 +36,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Each row's caption and figure, in the order shown.
+    std::array<std::pair<QLabel *, QLabel *>, 6> rows() const;
     void describe();
+    // The panel as wide as its rows need, within the window, and as high as that width takes.
+    void fitToTexts();
 
     std::unique_ptr<Ui::ResultPanel> ui;
     ProgramFocus *m_focus;

@@ -3,6 +3,7 @@
 #include "ui_SendingPanel.h"
 
 #include "screen/Captions.h"
+#include "screen/PanelRefit.h"
 #include "screen/ScreenLooks.h"
 #include "shell/ClientState.h"
 #include "shell/Placeholders.h"
@@ -16,6 +17,7 @@ namespace {
 const QColor SendingGrey(0x97, 0x97, 0x97); // the grey nearest plain grey that reads on the panel
 const QColor SentWhite(0xFF, 0xFF, 0xFF);
 const QColor NotSentYellow(0xFF, 0xFF, 0x00);
+const QSize DesignedSize(340, 190);
 } // namespace
 
 SendingPanel::SendingPanel(QWidget *window)
@@ -23,10 +25,19 @@ SendingPanel::SendingPanel(QWidget *window)
       m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
+    RefitWhenTextsChange(this, [this] { FitPanelToTexts(this, DesignedSize); });
     m_announcer->setObjectName(QStringLiteral("OutcomeAnnouncer"));
     ExposeAsDialog(this);
     PlaceOverWindow(this, QPoint(10, 10)); // where it stands over the window, as designed
     SetSvgIcons(this);
+    // Hidden in turn, each keeps its place: the buttons stand where they were designed in every state.
+    for (QWidget *part :
+         {static_cast<QWidget *>(ui->ProgressBarRiinvio), static_cast<QWidget *>(ui->ButtonInvia),
+          static_cast<QWidget *>(ui->AniIndicatorServer), static_cast<QWidget *>(ui->ButtonChiudi)}) {
+        QSizePolicy policy = part->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        part->setSizePolicy(policy);
+    }
     ui->ProgressBarRiinvio->setRange(0, 2);
     ui->ProgressBarRiinvio->hide();
     ui->AniIndicatorServer->setEnabled(false);
@@ -94,4 +105,5 @@ void SendingPanel::showOutcomeText(const QString &text)
 {
     ui->LabelEsitoInvio->setText(text);
     DescribeDialog(this, text);
+    FitPanelToTexts(this, DesignedSize);
 }

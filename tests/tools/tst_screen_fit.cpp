@@ -64,6 +64,54 @@ private Q_SLOTS:
         });
     }
 
+    // The texts grow while the result or the outcome of the sending is shown: the panel grows with them,
+    // stays inside the window, and goes back to its designed size.
+    void panelsGrowWithTheKeys_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("result") << "result.png"
+                                << "PanelEsito"
+                                << "LabelFixRMParz";
+        QTest::newRow("not sent") << "not-sent.png"
+                                  << "PanelEsitoInvio"
+                                  << "LabelEsitoInvio";
+    }
+
+    void panelsGrowWithTheKeys()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, panel);
+        QFETCH(QString, label);
+        const QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        PrepareClient();
+        std::vector<ScreenState> states;
+        for (const ScreenState &each : ScreenStates())
+            if (each.FileName == state)
+                states.push_back(each);
+        QCOMPARE(states.size(), size_t(1));
+        VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            const auto *shown = window.findChild<QWidget *>(panel);
+            const auto *text = shown->findChild<QLabel *>(label);
+            const QSize designed = shown->size();
+            const int normal = text->fontInfo().pixelSize();
+            for (int step = 0; step < 10; ++step)
+                QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+            QTRY_VERIFY(text->fontInfo().pixelSize() >= 2 * normal - 1);
+            QTRY_VERIFY2(CutTexts(window).empty(), qPrintable(cutList(CutTexts(window))));
+            QVERIFY(shown->height() > designed.height());
+            QVERIFY(window.rect().contains(shown->geometry()));
+            QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+            QTRY_COMPARE(shown->size(), designed);
+            QTRY_VERIFY2(CutTexts(window).empty(), qPrintable(cutList(CutTexts(window))));
+        });
+    }
+
 private:
     static QString cutList(const std::vector<CutText> &cuts)
     {

@@ -1,5 +1,7 @@
 #include "ScreenStates.h"
 
+#include "shell/Texts.h"
+
 #include <QStringList>
 
 namespace {
@@ -15,10 +17,23 @@ const QStringList HighContrastShown{
 
 // The states shown again with the texts at their largest.
 const QStringList LargestTextShown{
-    QStringLiteral("question-single.png"),   QStringLiteral("question-true-false.png"),
-    QStringLiteral("question-ordering.png"), QStringLiteral("question-completion.png"),
-    QStringLiteral("confirm.png"),           QStringLiteral("last-minute.png"),
+    QStringLiteral("question-single.png"),
+    QStringLiteral("question-true-false.png"),
+    QStringLiteral("question-ordering.png"),
+    QStringLiteral("question-completion.png"),
+    QStringLiteral("confirm.png"),
+    QStringLiteral("last-minute.png"),
+    QStringLiteral("result.png"),
+    QStringLiteral("sent.png"),
+    QStringLiteral("not-sent.png"),
+    QStringLiteral("information.png"),
     QStringLiteral("welcome-menu.png"),
+};
+
+// The states shown again with the texts at their largest in the languages whose texts are longest.
+const QStringList LargestTextInItalianAndPortuguese{
+    QStringLiteral("result.png"),
+    QStringLiteral("not-sent.png"),
 };
 
 // The states shown again on the logical screens of 1280x800 at a scale factor of 1.5 and 2.
@@ -63,6 +78,13 @@ std::vector<ScreenState> AllScreenStates()
             states.push_back(withLooks(state, QStringLiteral("-contrast"), {true, NormalTextPercent}));
         if (LargestTextShown.contains(state.FileName))
             states.push_back(withLooks(state, QStringLiteral("-200"), {false, LargestTextPercent}));
+        if (LargestTextInItalianAndPortuguese.contains(state.FileName))
+            for (const auto &[suffix, language] :
+                 {std::pair{"-it-200", LanguageItalian}, std::pair{"-pt-200", LanguagePortuguese}}) {
+                ScreenState translated = withLooks(state, QLatin1String(suffix), {false, LargestTextPercent});
+                translated.Language = language;
+                states.push_back(translated);
+            }
         if (ScaledShown.contains(state.FileName))
             for (const ScaledScreen &screen : ScaledScreens) {
                 ScreenState scaled = withLooks(state, QLatin1String(screen.Suffix), state.Looks);
