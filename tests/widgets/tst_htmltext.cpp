@@ -197,7 +197,6 @@ private Q_SLOTS:
         QVERIFY(showsRed(text));
     }
 
-    // A text laid out ahead shows exactly as the same text set on the spot, whatever changed between.
     // A screen reader hears each picture where it stands, as the describer says it; a new describer
     // (the language changed) renames the text at once.
     void picturesAreSaidByTheirDescriber_data()
@@ -240,6 +239,7 @@ private Q_SLOTS:
         QVERIFY(!text.accessibleName().contains(QChar::ObjectReplacementCharacter));
     }
 
+    // A text laid out ahead shows exactly as the same text set on the spot, whatever changed between.
     void laidOutAheadShowsAsOnTheSpot_data()
     {
         QTest::addColumn<int>("change");
