@@ -3,6 +3,7 @@
 #include "ui_ConfirmSkipPanel.h"
 
 #include "screen/Captions.h"
+#include "screen/PanelRefit.h"
 #include "screen/ScreenLooks.h"
 #include "shell/Texts.h"
 #include "widgets/AccessibleRoles.h"
@@ -10,10 +11,15 @@
 #include "widgets/ProgramFocus.h"
 #include "widgets/SvgIcon.h"
 
+namespace {
+const QSize DesignedSize(320, 190);
+}
+
 ConfirmSkipPanel::ConfirmSkipPanel(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::ConfirmSkipPanel>()), m_focus(new ProgramFocus(this))
 {
     ui->setupUi(this);
+    RefitWhenTextsChange(this, [this] { FitPanelToTexts(this, DesignedSize); });
     PlaceOverWindow(this, QPoint(10, 10)); // where it stands over the window, as designed
     SetSvgIcons(this);
     ExposeAsDialog(this);
@@ -36,7 +42,7 @@ void ConfirmSkipPanel::ShowConfermaSalta(bool expired, bool known)
     ui->ButtonConferma->setEnabled(known);
     ui->LabelTitConferma->setText(ConfirmText(expired));
     DescribeDialog(this, ConfirmText(expired));
-    FitPanelToTexts(this, QSize(320, 190));
+    FitPanelToTexts(this, DesignedSize);
     setEnabled(true);
     raise();
     FadeIn(this);

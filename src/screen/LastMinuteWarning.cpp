@@ -3,6 +3,7 @@
 #include "ui_LastMinuteWarning.h"
 
 #include "screen/Captions.h"
+#include "screen/PanelRefit.h"
 #include "screen/ScreenLooks.h"
 #include "shell/Placeholders.h"
 #include "shell/Texts.h"
@@ -10,10 +11,15 @@
 #include "widgets/Fades.h"
 #include "widgets/SvgIcon.h"
 
+namespace {
+const QSize DesignedSize(320, 150);
+}
+
 LastMinuteWarning::LastMinuteWarning(QWidget *window)
     : QFrame(window), ui(std::make_unique<Ui::LastMinuteWarning>())
 {
     ui->setupUi(this);
+    RefitWhenTextsChange(this, [this] { FitPanelToTexts(this, DesignedSize); });
     PlaceOverWindow(this, QPoint(18, 18)); // where it stands over the window, as designed
     SetSvgIcons(this);
     ExposeAsDialog(this);
@@ -35,7 +41,7 @@ void LastMinuteWarning::retranslate()
 
 void LastMinuteWarning::ShowWarningGlo()
 {
-    FitPanelToTexts(this, QSize(320, 150));
+    FitPanelToTexts(this, DesignedSize);
     setEnabled(true);
     raise();
     FadeIn(this);

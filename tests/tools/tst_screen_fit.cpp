@@ -64,7 +64,7 @@ private Q_SLOTS:
         });
     }
 
-    // The texts grow while the result or the outcome of the sending is shown: the panel grows with them,
+    // The texts grow while a panel over the window is shown: the panel grows with them,
     // stays inside the window, and goes back to its designed size.
     void panelsGrowWithTheKeys_data()
     {
@@ -77,6 +77,12 @@ private Q_SLOTS:
         QTest::newRow("not sent") << "not-sent.png"
                                   << "PanelEsitoInvio"
                                   << "LabelEsitoInvio";
+        QTest::newRow("confirm") << "confirm.png"
+                                 << "PanelConferma"
+                                 << "LabelTitConferma";
+        QTest::newRow("last minute") << "last-minute.png"
+                                     << "PanelWarningGlo"
+                                     << "LabelWarnGlo";
     }
 
     void panelsGrowWithTheKeys()
