@@ -6,22 +6,48 @@
 #include "codec/Seal.h"
 #include "remote/LookupReply.h"
 #include "screen/Captions.h"
+#include "screen/TextGrowth.h"
 #include "shell/ClientState.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
 #include "widgets/Announcer.h"
 #include "widgets/SvgIcon.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLocale>
 
-namespace {
-const QString LocalServerPort = QStringLiteral("6573");
-}
+#include <algorithm>
 
 namespace {
-constexpr int DesignedHeight = 340; // without a remote error
-constexpr int ErrorMargin = 8;
+const QString LocalServerPort = QStringLiteral("6573");
+constexpr QSize DesignedSize(600, 340); // for the default font, without an error
+// The narrowest an instruction reads well beside its access's controls, for the default font (it was
+// designed 205 wide).
+constexpr int NarrowestInstruction = 160;
+
+// The width an access's instruction has beside its controls and button.
+int widthBeside(const QGridLayout *access, const QWidget *controls, const QWidget *button)
+{
+    const int controlsWidth = std::max(controls->minimumWidth(), controls->sizeHint().width());
+    return access->contentsRect().width() - 2 * access->horizontalSpacing() - controlsWidth - button->width();
+}
+
+// An access in its columns: its title and instruction, its controls, its button; or the title and
+// instruction above the other two, over the whole width.
+void placeAccess(QGridLayout *access, QWidget *text, QWidget *controls, QWidget *button, bool above)
+{
+    for (QWidget *part : {text, controls, button})
+        access->removeWidget(part);
+    if (above) {
+        access->addWidget(text, 0, 0, 1, 3);
+        access->addWidget(controls, 1, 0, 1, 2);
+    } else {
+        access->addWidget(text, 0, 0);
+        access->addWidget(controls, 0, 1);
+    }
+    access->addWidget(button, above ? 1 : 0, 2, Qt::AlignTop);
+}
 } // namespace
 
 AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
@@ -219,21 +245,57 @@ QString AccessScreen::GetUtenzaDoc()
     return c.TeacherCode;
 }
 
-// The remote error takes the width of the screen below the remote access, which grows to show it whole.
+// The remote error takes the whole width below the remote access; the screen grows to show it.
 void AccessScreen::showRemoteError(const QString &text)
 {
-    QLabel *error = ui->LabelErrRemote;
-    error->setText(text);
-    error->ensurePolished();
-    error->resize(error->width(), error->heightForWidth(error->width()));
-    setFixedHeight(DesignedHeight + error->height() + ErrorMargin);
-    showError(error, text);
+    showError(ui->LabelErrRemote, text);
 }
 
 void AccessScreen::hideRemoteError()
 {
     ui->LabelErrRemote->hide();
-    setFixedHeight(DesignedHeight);
+}
+
+// As wide as designed, grown with the texts: the window gives it less where it has less room, and as
+// much height as its texts take at the width given (heightForWidth, from its layout).
+QSize AccessScreen::sizeHint() const
+{
+    const int width = std::max(GrownSize(this, DesignedSize).width(), minimumSizeHint().width());
+    return {width, std::max(DesignedSize.height(), heightForWidth(width))};
+}
+
+bool AccessScreen::event(QEvent *event)
+{
+    const bool handled = QFrame::event(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+        updateGeometry(); // the designed width grows or shrinks with the texts
+        [[fallthrough]];
+    case QEvent::Resize:
+    case QEvent::LayoutRequest: // a text changed size
+        arrangeAccesses();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// Each instruction stands beside its controls while it has there room enough to read well, grown with
+// the texts; otherwise both go above their controls, so the two accesses read alike.
+void AccessScreen::arrangeAccesses()
+{
+    const int beside =
+        std::min(widthBeside(ui->layoutLocalAcc, ui->LayoutControlsLocalAcc, ui->ButtonLocalAcc),
+                 widthBeside(ui->layoutRemoteAcc, ui->LayoutControlsRemoteAcc, ui->ButtonRemoteAcc));
+    const bool above = beside < GrownSize(this, QSize(NarrowestInstruction, 0)).width();
+    if (above == m_instructionsAbove)
+        return;
+    m_instructionsAbove = above;
+    placeAccess(ui->layoutLocalAcc, ui->LayoutTextLocalAcc, ui->LayoutControlsLocalAcc, ui->ButtonLocalAcc,
+                above);
+    placeAccess(ui->layoutRemoteAcc, ui->LayoutTextRemoteAcc, ui->LayoutControlsRemoteAcc,
+                ui->ButtonRemoteAcc, above);
 }
 
 void AccessScreen::ShowLookupResult(const LookupResult &result)

@@ -27,6 +27,7 @@ public:
     ~AccessScreen() override;
 
     void retranslate();
+    QSize sizeHint() const override;
 
     void ComboBoxLangChange();
     // Local (tag 0) or remote (tag 1) access.
@@ -55,6 +56,7 @@ Q_SIGNALS:
     void remoteLookupRequested(const QString &teacherCode);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -68,9 +70,12 @@ private:
     void showError(QLabel *label, const QString &text);
     void showRemoteError(const QString &text);
     void hideRemoteError();
+    // The instructions beside their controls, or above them where the screen is too narrow.
+    void arrangeAccesses();
 
     std::unique_ptr<Ui::AccessScreen> ui;
     Dialogs &m_dialogs;
     Announcer *m_announcer;
     TeacherProfiles m_teachers;
+    bool m_instructionsAbove = false; // as designed: beside
 };
