@@ -3,7 +3,10 @@
 #include "app/ClientWindow.h"
 #include "screen/TFormDom.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,10 +45,7 @@ private Q_SLOTS:
         const QStringList shown{QStringLiteral("question-single.png"),
                                 QStringLiteral("question-true-false.png"),
                                 QStringLiteral("question-completion.png")};
-        std::vector<ScreenState> states;
-        for (const ScreenState &state : ScreenStates())
-            if (shown.contains(state.FileName))
-                states.push_back(state);
+        const std::vector<ScreenState> states = statesNamed(ScreenStates(), shown);
         QCOMPARE(states.size(), size_t(shown.size()));
         VisitScreenStates(states, [](const ScreenState &state, TFormDom &window) {
             window.activateWindow();
@@ -83,6 +83,12 @@ private Q_SLOTS:
         QTest::newRow("last minute") << "last-minute.png"
                                      << "PanelWarningGlo"
                                      << "LabelWarnGlo";
+        QTest::newRow("access") << "access-pt.png"
+                                << "PanelAccess"
+                                << "LabelIstruzRemote";
+        QTest::newRow("access, remote error") << "access-remote-error-pt.png"
+                                              << "PanelAccess"
+                                              << "LabelErrRemote";
     }
 
     void panelsGrowWithTheKeys()
@@ -94,10 +100,7 @@ private Q_SLOTS:
         QVERIFY(home.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         PrepareClient();
-        std::vector<ScreenState> states;
-        for (const ScreenState &each : ScreenStates())
-            if (each.FileName == state)
-                states.push_back(each);
+        const std::vector<ScreenState> states = statesNamed(ScreenStates(), {state});
         QCOMPARE(states.size(), size_t(1));
         VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
             window.activateWindow();
@@ -118,7 +121,69 @@ private Q_SLOTS:
         });
     }
 
+    // On a small screen at the largest text size the start screens scroll: wherever the focus goes,
+    // by Tab or moved by the program, the control that has it comes into view.
+    void focusComesIntoView_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("last"); // the last control Tab reaches in the screen
+        QTest::newRow("access, 640x400") << "access-pt-scale200-200.png"
+                                         << "ButtonRemoteAcc";
+        QTest::newRow("access, 853x533") << "access-pt-scale150-200.png"
+                                         << "ButtonRemoteAcc";
+        QTest::newRow("welcome, 640x400") << "welcome-menu-scale200-200.png"
+                                          << "CheckBoxHighContrast";
+    }
+
+    void focusComesIntoView()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, last);
+        const QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        PrepareClient();
+        const std::vector<ScreenState> states = statesNamed(AllScreenStates(), {state});
+        QCOMPARE(states.size(), size_t(1));
+        VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            const auto *area = window.findChild<QScrollArea *>(QStringLiteral("ScrollStartScreens"));
+            QVERIFY(area->verticalScrollBar()->maximum() > 0); // the window cannot hold the screen
+            QWidget *first = nullptr;
+            for (int step = 0; step < 40; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget *focused = QApplication::focusWidget();
+                if (!area->widget()->isAncestorOf(focused))
+                    continue;
+                QTRY_VERIFY2(inView(area, focused), qPrintable(focused->objectName()));
+                first = first ? first : focused;
+                if (focused->objectName() == last)
+                    break;
+            }
+            QCOMPARE(QApplication::focusWidget()->objectName(), last);
+            first->setFocus(Qt::OtherFocusReason); // as the program moves it: from the bottom to the top
+            QTRY_VERIFY2(inView(area, first), qPrintable(first->objectName()));
+        });
+    }
+
 private:
+    static std::vector<ScreenState> statesNamed(const std::vector<ScreenState> &from,
+                                                const QStringList &names)
+    {
+        std::vector<ScreenState> named;
+        for (const ScreenState &state : from)
+            if (names.contains(state.FileName))
+                named.push_back(state);
+        return named;
+    }
+
+    static bool inView(const QScrollArea *area, const QWidget *control)
+    {
+        return area->viewport()->rect().contains(
+            QRect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size()));
+    }
+
     static QString cutList(const std::vector<CutText> &cuts)
     {
         QStringList listed;
