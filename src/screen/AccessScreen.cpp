@@ -6,48 +6,17 @@
 #include "codec/Seal.h"
 #include "remote/LookupReply.h"
 #include "screen/Captions.h"
-#include "screen/TextGrowth.h"
 #include "shell/ClientState.h"
 #include "shell/SettingsFiles.h"
 #include "shell/Texts.h"
 #include "widgets/Announcer.h"
 #include "widgets/SvgIcon.h"
 
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLocale>
 
-#include <algorithm>
-
 namespace {
 const QString LocalServerPort = QStringLiteral("6573");
-constexpr QSize DesignedSize(600, 340); // for the default font, without an error
-// The narrowest an instruction reads well beside its access's controls, for the default font (it was
-// designed 205 wide).
-constexpr int NarrowestInstruction = 160;
-
-// The width an access's instruction has beside its controls and button.
-int widthBeside(const QGridLayout *access, const QWidget *controls, const QWidget *button)
-{
-    const int controlsWidth = std::max(controls->minimumWidth(), controls->sizeHint().width());
-    return access->contentsRect().width() - 2 * access->horizontalSpacing() - controlsWidth - button->width();
-}
-
-// An access in its columns: its title and instruction, its controls, its button; or the title and
-// instruction above the other two, over the whole width.
-void placeAccess(QGridLayout *access, QWidget *text, QWidget *controls, QWidget *button, bool above)
-{
-    for (QWidget *part : {text, controls, button})
-        access->removeWidget(part);
-    if (above) {
-        access->addWidget(text, 0, 0, 1, 3);
-        access->addWidget(controls, 1, 0, 1, 2);
-    } else {
-        access->addWidget(text, 0, 0);
-        access->addWidget(controls, 0, 1);
-    }
-    access->addWidget(button, above ? 1 : 0, 2, Qt::AlignTop);
-}
 } // namespace
 
 AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
@@ -61,6 +30,7 @@ AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
     showWaiting(false);
     ui->LabelErrLocal->hide();
     hideRemoteError();
+    keepDesignedWidths();
     connect(ui->ButtonInfoAcc, &QAbstractButton::clicked, this, &AccessScreen::informationRequested);
     connect(ui->ButtonProva, &QAbstractButton::clicked, this, &AccessScreen::exampleTestRequested);
     connect(ui->ButtonLocalAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(0); });
@@ -245,7 +215,8 @@ QString AccessScreen::GetUtenzaDoc()
     return c.TeacherCode;
 }
 
-// The remote error takes the whole width below the remote access; the screen grows to show it.
+// The remote error takes the whole width below the remote access; the screen grows to show it (see
+// AccessScreenLayout.cpp).
 void AccessScreen::showRemoteError(const QString &text)
 {
     showError(ui->LabelErrRemote, text);
@@ -254,48 +225,6 @@ void AccessScreen::showRemoteError(const QString &text)
 void AccessScreen::hideRemoteError()
 {
     ui->LabelErrRemote->hide();
-}
-
-// As wide as designed, grown with the texts: the window gives it less where it has less room, and as
-// much height as its texts take at the width given (heightForWidth, from its layout).
-QSize AccessScreen::sizeHint() const
-{
-    const int width = std::max(GrownSize(this, DesignedSize).width(), minimumSizeHint().width());
-    return {width, std::max(DesignedSize.height(), heightForWidth(width))};
-}
-
-bool AccessScreen::event(QEvent *event)
-{
-    const bool handled = QFrame::event(event);
-    switch (event->type()) {
-    case QEvent::FontChange:
-        updateGeometry(); // the designed width grows or shrinks with the texts
-        [[fallthrough]];
-    case QEvent::Resize:
-    case QEvent::LayoutRequest: // a text changed size
-        arrangeAccesses();
-        break;
-    default:
-        break;
-    }
-    return handled;
-}
-
-// Each instruction stands beside its controls while it has there room enough to read well, grown with
-// the texts; otherwise both go above their controls, so the two accesses read alike.
-void AccessScreen::arrangeAccesses()
-{
-    const int beside =
-        std::min(widthBeside(ui->layoutLocalAcc, ui->LayoutControlsLocalAcc, ui->ButtonLocalAcc),
-                 widthBeside(ui->layoutRemoteAcc, ui->LayoutControlsRemoteAcc, ui->ButtonRemoteAcc));
-    const bool above = beside < GrownSize(this, QSize(NarrowestInstruction, 0)).width();
-    if (above == m_instructionsAbove)
-        return;
-    m_instructionsAbove = above;
-    placeAccess(ui->layoutLocalAcc, ui->LayoutTextLocalAcc, ui->LayoutControlsLocalAcc, ui->ButtonLocalAcc,
-                above);
-    placeAccess(ui->layoutRemoteAcc, ui->LayoutTextRemoteAcc, ui->LayoutControlsRemoteAcc,
-                ui->ButtonRemoteAcc, above);
 }
 
 void AccessScreen::ShowLookupResult(const LookupResult &result)

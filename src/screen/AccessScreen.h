@@ -10,6 +10,8 @@
 #include <QFrame>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Ui {
 class AccessScreen;
@@ -70,12 +72,16 @@ private:
     void showError(QLabel *label, const QString &text);
     void showRemoteError(const QString &text);
     void hideRemoteError();
-    // The instructions beside their controls, or above them where the screen is too narrow.
+    // The screen's layout (AccessScreenLayout.cpp): the controls' minimum widths as their texts need,
+    // the instructions beside their controls, or above them where the screen is too narrow.
+    void keepDesignedWidths();
+    void keepTextsRoom();
     void arrangeAccesses();
 
     std::unique_ptr<Ui::AccessScreen> ui;
     Dialogs &m_dialogs;
     Announcer *m_announcer;
     TeacherProfiles m_teachers;
+    std::vector<std::pair<QWidget *, int>> m_designedWidths;
     bool m_instructionsAbove = false; // as designed: beside
 };
