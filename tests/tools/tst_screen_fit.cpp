@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 // No text of any rendered state is cut: every label, button and check box shows its whole text, at the
 // largest text size, in every language and in a window as small as a scaled screen leaves.
 class TestScreenFit : public QObject
@@ -96,15 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(QString, panel);
         QFETCH(QString, label);
-        const QTemporaryDir home;
-        QVERIFY(home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-        PrepareClient();
-        const std::vector<ScreenState> states = statesNamed(ScreenStates(), {state});
-        QCOMPARE(states.size(), size_t(1));
-        VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+        visitActive(ScreenStates(), state, [&](TFormDom &window) {
             const auto *shown = window.findChild<QWidget *>(panel);
             const auto *text = shown->findChild<QLabel *>(label);
             const QSize designed = shown->size();
@@ -139,15 +133,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, state);
         QFETCH(QString, last);
-        const QTemporaryDir home;
-        QVERIFY(home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-        PrepareClient();
-        const std::vector<ScreenState> states = statesNamed(AllScreenStates(), {state});
-        QCOMPARE(states.size(), size_t(1));
-        VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+        visitActive(AllScreenStates(), state, [&](TFormDom &window) {
             const auto *area = window.findChild<QScrollArea *>(QStringLiteral("ScrollStartScreens"));
             QVERIFY(area->verticalScrollBar()->maximum() > 0); // the window cannot hold the screen
             QWidget *first = nullptr;
@@ -176,6 +162,23 @@ private:
             if (names.contains(state.FileName))
                 named.push_back(state);
         return named;
+    }
+
+    // Visits the state of from named name, in a data folder of its own, its window active.
+    static void visitActive(const std::vector<ScreenState> &from, const QString &name,
+                            const std::function<void(TFormDom &)> &visit)
+    {
+        const QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        PrepareClient();
+        const std::vector<ScreenState> states = statesNamed(from, {name});
+        QCOMPARE(states.size(), size_t(1));
+        VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            visit(window);
+        });
     }
 
     static bool inView(const QScrollArea *area, const QWidget *control)
