@@ -43,28 +43,24 @@ void placeAccess(QGridLayout *access, QWidget *text, QWidget *controls, QWidget 
 
 } // namespace
 
-// As wide as designed, grown with the texts: the window gives it less where it has less room, and as
-// much height as its texts take at the width given (heightForWidth, from its layout).
+// As wide as designed, grown with the texts: the window gives it less where it has less room. Its
+// height is what its texts take at the width given (heightForWidth, from its layout).
 QSize AccessScreen::sizeHint() const
 {
-    const int width = std::max(GrownSize(this, DesignedSize).width(), minimumSizeHint().width());
-    return {width, std::max(DesignedSize.height(), heightForWidth(width))};
+    return GrownSize(this, DesignedSize).expandedTo(minimumSizeHint());
 }
 
 bool AccessScreen::event(QEvent *event)
 {
     const bool handled = QFrame::event(event);
-    switch (event->type()) {
-    case QEvent::FontChange:
+    if (event->type() == QEvent::FontChange)
         updateGeometry(); // the designed width grows or shrinks with the texts
-        [[fallthrough]];
-    case QEvent::Resize:
-    case QEvent::LayoutRequest: // a text changed size
+    // Measured only once shown: a hidden screen's texts are not to be laid out at the client's start.
+    const bool relayout = event->type() == QEvent::Show || event->type() == QEvent::Resize ||
+                          event->type() == QEvent::LayoutRequest; // a text changed size
+    if (relayout && isVisible()) {
         keepTextsRoom();
         arrangeAccesses();
-        break;
-    default:
-        break;
     }
     return handled;
 }
@@ -80,7 +76,6 @@ void AccessScreen::keepDesignedWidths()
         ui->LayoutControlsLocalAcc, ui->LayoutControlsRemoteAcc};
     for (QWidget *control : designed)
         m_designedWidths.emplace_back(control, control->minimumWidth());
-    keepTextsRoom();
 }
 
 void AccessScreen::keepTextsRoom()

@@ -1,8 +1,8 @@
 #include "screen/StartScreens.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
-#include <QGridLayout>
 
 #include <algorithm>
 
@@ -14,15 +14,24 @@ StartScreens::StartScreens(QWidget *window) : QScrollArea(window)
     setWidgetResizable(true);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("StartScreensContent"));
-    m_centre = new QGridLayout(content);
-    m_centre->setContentsMargins(10, 10, 10, 10); // a screen that fills the window keeps off its edges
+    // Stretches around each screen centre it. (A grid would centre it too, but asks a screen whose
+    // height follows its width for its height at the grid's whole width, laying it out in vain.)
+    m_rows = new QVBoxLayout(content);
+    m_rows->setContentsMargins(10, 10, 10, 10); // a screen that fills the window keeps off its edges
+    m_rows->setSpacing(0);
+    m_rows->addStretch();
+    m_rows->addStretch();
     setWidget(content);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { keepInView(now); });
 }
 
 void StartScreens::add(QWidget *screen)
 {
-    m_centre->addWidget(screen, 0, 0, Qt::AlignCenter);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(screen);
+    row->addStretch();
+    m_rows->insertLayout(m_rows->count() - 1, row); // a hidden screen's row takes no room
     screen->installEventFilter(this);
     showWhileAScreenIs();
 }

@@ -5,14 +5,16 @@
 
 #include <QScrollArea>
 
-class QGridLayout;
+class QVBoxLayout;
 
 class StartScreens : public QScrollArea
 {
 public:
     explicit StartScreens(QWidget *window);
 
-    // Takes screen into the area, centred; its width is at most what the area shows.
+    // The parent a start screen is made with: one made elsewhere is styled again when moved in.
+    QWidget *area() const { return widget(); }
+    // Places screen, made in area(), centred; its width is at most what the area shows.
     void add(QWidget *screen);
 
 protected:
@@ -22,5 +24,5 @@ private:
     void showWhileAScreenIs();
     void keepInView(QWidget *focused);
 
-    QGridLayout *m_centre;
+    QVBoxLayout *m_rows;
 };

@@ -67,7 +67,7 @@ void TFormDom::makeAccessScreen()
 {
     m_startScreens = new StartScreens(this);
     ui->layoutFormDom->addWidget(m_startScreens, 0, 0, 5, 1);
-    m_access = new AccessScreen(m_dialogs, this);
+    m_access = new AccessScreen(m_dialogs, m_startScreens->area());
     m_startScreens->add(m_access);
     connect(m_access, &AccessScreen::languageChanged, this, &TFormDom::MostraTestiControlli);
     connect(m_access, &AccessScreen::informationRequested, this, &TFormDom::showInformationPanel);

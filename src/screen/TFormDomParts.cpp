@@ -76,7 +76,7 @@ void TFormDom::ensureWelcomePanel()
 {
     if (m_welcome)
         return;
-    m_welcome = new WelcomeScreen(m_dialogs, this);
+    m_welcome = new WelcomeScreen(m_dialogs, m_startScreens->area());
     m_startScreens->add(m_welcome);
     connect(m_welcome, &WelcomeScreen::testRequestPressed, this, &TFormDom::ButtonRichiediClick);
     connect(m_welcome, &WelcomeScreen::informationRequested, this, &TFormDom::showInformationPanel);
