@@ -17,11 +17,6 @@
 
 namespace {
 const QString LocalServerPort = QStringLiteral("6573");
-}
-
-namespace {
-constexpr int DesignedHeight = 340; // without a remote error
-constexpr int ErrorMargin = 8;
 } // namespace
 
 AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
@@ -35,6 +30,7 @@ AccessScreen::AccessScreen(Dialogs &dialogs, QWidget *window)
     showWaiting(false);
     ui->LabelErrLocal->hide();
     hideRemoteError();
+    keepDesignedWidths();
     connect(ui->ButtonInfoAcc, &QAbstractButton::clicked, this, &AccessScreen::informationRequested);
     connect(ui->ButtonProva, &QAbstractButton::clicked, this, &AccessScreen::exampleTestRequested);
     connect(ui->ButtonLocalAcc, &QAbstractButton::clicked, this, [this] { ButtonAccessModeClick(0); });
@@ -219,21 +215,16 @@ QString AccessScreen::GetUtenzaDoc()
     return c.TeacherCode;
 }
 
-// The remote error takes the width of the screen below the remote access, which grows to show it whole.
+// The remote error takes the whole width below the remote access; the screen grows to show it (see
+// AccessScreenLayout.cpp).
 void AccessScreen::showRemoteError(const QString &text)
 {
-    QLabel *error = ui->LabelErrRemote;
-    error->setText(text);
-    error->ensurePolished();
-    error->resize(error->width(), error->heightForWidth(error->width()));
-    setFixedHeight(DesignedHeight + error->height() + ErrorMargin);
-    showError(error, text);
+    showError(ui->LabelErrRemote, text);
 }
 
 void AccessScreen::hideRemoteError()
 {
     ui->LabelErrRemote->hide();
-    setFixedHeight(DesignedHeight);
 }
 
 void AccessScreen::ShowLookupResult(const LookupResult &result)

@@ -10,6 +10,8 @@
 #include <QFrame>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Ui {
 class AccessScreen;
@@ -27,6 +29,7 @@ public:
     ~AccessScreen() override;
 
     void retranslate();
+    QSize sizeHint() const override;
 
     void ComboBoxLangChange();
     // Local (tag 0) or remote (tag 1) access.
@@ -55,6 +58,7 @@ Q_SIGNALS:
     void remoteLookupRequested(const QString &teacherCode);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -68,9 +72,16 @@ private:
     void showError(QLabel *label, const QString &text);
     void showRemoteError(const QString &text);
     void hideRemoteError();
+    // The screen's layout (AccessScreenLayout.cpp): the controls' minimum widths as their texts need,
+    // the instructions beside their controls, or above them where the screen is too narrow.
+    void keepDesignedWidths();
+    void keepTextsRoom();
+    void arrangeAccesses();
 
     std::unique_ptr<Ui::AccessScreen> ui;
     Dialogs &m_dialogs;
     Announcer *m_announcer;
     TeacherProfiles m_teachers;
+    std::vector<std::pair<QWidget *, int>> m_designedWidths;
+    bool m_instructionsAbove = false; // as designed: beside
 };

@@ -5,6 +5,7 @@
 #include "quiz/TestState.h"
 #include "screen/AccessScreen.h"
 #include "screen/ScreenLooks.h"
+#include "screen/StartScreens.h"
 #include "screen/UpdateAction.h"
 #include "shell/ClientState.h"
 #include "shell/Identity.h"
@@ -60,11 +61,14 @@ void TFormDom::connectHandlers()
     connect(ui->ButtonMobileChiudiSys, &QAbstractButton::clicked, this, &TFormDom::ButtonMobileChiudiClick);
 }
 
-// The access screen, centred over the window; where it leads is the window's to route.
+// The access screen, centred over the window among the start screens; where it leads is the
+// window's to route.
 void TFormDom::makeAccessScreen()
 {
-    m_access = new AccessScreen(m_dialogs, this);
-    ui->layoutFormDom->addWidget(m_access, 0, 0, 5, 1, Qt::AlignCenter);
+    m_startScreens = new StartScreens(this);
+    ui->layoutFormDom->addWidget(m_startScreens, 0, 0, 5, 1);
+    m_access = new AccessScreen(m_dialogs, m_startScreens->area());
+    m_startScreens->add(m_access);
     connect(m_access, &AccessScreen::languageChanged, this, &TFormDom::MostraTestiControlli);
     connect(m_access, &AccessScreen::informationRequested, this, &TFormDom::showInformationPanel);
     connect(m_access, &AccessScreen::serverChosen, this, &TFormDom::LaunchConnThread);

@@ -50,6 +50,7 @@ class InformationPanel;
 class LastMinuteWarning;
 class ResultPanel;
 class SendingPanel;
+class StartScreens;
 class TestScreen;
 class UpdateAction;
 class WelcomeScreen;
@@ -251,6 +252,7 @@ private:
     QrCameraMaker m_makeQrCamera;
     InformationPanel *m_info = nullptr; // the panels are made on first need
     QrScanPanel *m_qrPanel = nullptr;
+    StartScreens *m_startScreens = nullptr; // holds the access and welcome screens
     AccessScreen *m_access = nullptr;
     WelcomeScreen *m_welcome = nullptr; // made with the first connection
     ResultPanel *m_result = nullptr;

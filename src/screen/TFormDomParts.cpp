@@ -12,6 +12,7 @@
 #include "screen/ResultPanel.h"
 #include "screen/ScreenLooks.h"
 #include "screen/SendingPanel.h"
+#include "screen/StartScreens.h"
 #include "screen/TestScreen.h"
 #include "screen/WelcomeScreen.h"
 #include "widgets/ClickActions.h"
@@ -69,16 +70,14 @@ QWidget *chainFirst(QWidget *window, const std::vector<QWidget *> &parts)
 
 } // namespace
 
-// The welcome screen is seen only once a connection starts: made then, centred over the window as
+// The welcome screen is seen only once a connection starts: made then, among the start screens as
 // the access screen is, below the notice panels.
 void TFormDom::ensureWelcomePanel()
 {
     if (m_welcome)
         return;
-    m_welcome = new WelcomeScreen(m_dialogs, this);
-    ui->layoutFormDom->addWidget(m_welcome, 0, 0, 5, 1, Qt::AlignCenter);
-    if (m_info)
-        m_welcome->stackUnder(m_info);
+    m_welcome = new WelcomeScreen(m_dialogs, m_startScreens->area());
+    m_startScreens->add(m_welcome);
     connect(m_welcome, &WelcomeScreen::testRequestPressed, this, &TFormDom::ButtonRichiediClick);
     connect(m_welcome, &WelcomeScreen::informationRequested, this, &TFormDom::showInformationPanel);
     connect(m_welcome, &WelcomeScreen::recoveryRequested, this, &TFormDom::ButtonRiinviaClick);

@@ -205,6 +205,19 @@ private Q_SLOTS:
         QCOMPARE(layouts[true], layouts[false]);
     }
 
+    // The start screens' area lies over the whole window while they show; once a Test starts, what the
+    // pointer meets is the Test screen.
+    void startScreensGiveWayToTheTestScreen()
+    {
+        TFormDom &w = f->start();
+        QVERIFY(Control<QWidget>(w, "PanelAccess")
+                    ->isAncestorOf(w.childAt(middleOf(&w, Control<QWidget>(w, "ButtonProva")))));
+        startExample(w);
+        QWidget *validate = f->control<QWidget>("BitBtnRispondi");
+        QCOMPARE(w.childAt(middleOf(&w, validate)), validate);
+        QVERIFY(!f->control<QWidget>("ScrollStartScreens")->isVisible());
+    }
+
     // What the program puts on a hidden control before it is first shown is what shows.
     void pictureSetBeforeFirstShowStays()
     {

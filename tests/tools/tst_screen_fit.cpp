@@ -3,9 +3,14 @@
 #include "app/ClientWindow.h"
 #include "screen/TFormDom.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 // No text of any rendered state is cut: every label, button and check box shows its whole text, at the
 // largest text size, in every language and in a window as small as a scaled screen leaves.
@@ -42,10 +47,7 @@ private Q_SLOTS:
         const QStringList shown{QStringLiteral("question-single.png"),
                                 QStringLiteral("question-true-false.png"),
                                 QStringLiteral("question-completion.png")};
-        std::vector<ScreenState> states;
-        for (const ScreenState &state : ScreenStates())
-            if (shown.contains(state.FileName))
-                states.push_back(state);
+        const std::vector<ScreenState> states = statesNamed(ScreenStates(), shown);
         QCOMPARE(states.size(), size_t(shown.size()));
         VisitScreenStates(states, [](const ScreenState &state, TFormDom &window) {
             window.activateWindow();
@@ -83,6 +85,12 @@ private Q_SLOTS:
         QTest::newRow("last minute") << "last-minute.png"
                                      << "PanelWarningGlo"
                                      << "LabelWarnGlo";
+        QTest::newRow("access") << "access-pt.png"
+                                << "PanelAccess"
+                                << "LabelIstruzRemote";
+        QTest::newRow("access, remote error") << "access-remote-error-pt.png"
+                                              << "PanelAccess"
+                                              << "LabelErrRemote";
     }
 
     void panelsGrowWithTheKeys()
@@ -90,18 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(QString, panel);
         QFETCH(QString, label);
-        const QTemporaryDir home;
-        QVERIFY(home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-        PrepareClient();
-        std::vector<ScreenState> states;
-        for (const ScreenState &each : ScreenStates())
-            if (each.FileName == state)
-                states.push_back(each);
-        QCOMPARE(states.size(), size_t(1));
-        VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+        visitActive(ScreenStates(), state, [&](TFormDom &window) {
             const auto *shown = window.findChild<QWidget *>(panel);
             const auto *text = shown->findChild<QLabel *>(label);
             const QSize designed = shown->size();
@@ -118,7 +115,78 @@ private Q_SLOTS:
         });
     }
 
+    // On a small screen at the largest text size the start screens scroll: wherever the focus goes,
+    // by Tab or moved by the program, the control that has it comes into view.
+    void focusComesIntoView_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("last"); // the last control Tab reaches in the screen
+        QTest::newRow("access, 640x400") << "access-pt-scale200-200.png"
+                                         << "ButtonRemoteAcc";
+        QTest::newRow("access, 853x533") << "access-pt-scale150-200.png"
+                                         << "ButtonRemoteAcc";
+        QTest::newRow("welcome, 640x400") << "welcome-menu-scale200-200.png"
+                                          << "CheckBoxHighContrast";
+    }
+
+    void focusComesIntoView()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, last);
+        visitActive(AllScreenStates(), state, [&](TFormDom &window) {
+            const auto *area = window.findChild<QScrollArea *>(QStringLiteral("ScrollStartScreens"));
+            QVERIFY(area->verticalScrollBar()->maximum() > 0); // the window cannot hold the screen
+            QWidget *first = nullptr;
+            for (int step = 0; step < 40; ++step) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QWidget *focused = QApplication::focusWidget();
+                if (!area->widget()->isAncestorOf(focused))
+                    continue;
+                QTRY_VERIFY2(inView(area, focused), qPrintable(focused->objectName()));
+                first = first ? first : focused;
+                if (focused->objectName() == last)
+                    break;
+            }
+            QCOMPARE(QApplication::focusWidget()->objectName(), last);
+            first->setFocus(Qt::OtherFocusReason); // as the program moves it: from the bottom to the top
+            QTRY_VERIFY2(inView(area, first), qPrintable(first->objectName()));
+        });
+    }
+
 private:
+    static std::vector<ScreenState> statesNamed(const std::vector<ScreenState> &from,
+                                                const QStringList &names)
+    {
+        std::vector<ScreenState> named;
+        for (const ScreenState &state : from)
+            if (names.contains(state.FileName))
+                named.push_back(state);
+        return named;
+    }
+
+    // Visits the state of from named name, in a data folder of its own, its window active.
+    static void visitActive(const std::vector<ScreenState> &from, const QString &name,
+                            const std::function<void(TFormDom &)> &visit)
+    {
+        const QTemporaryDir home;
+        QVERIFY(home.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        PrepareClient();
+        const std::vector<ScreenState> states = statesNamed(from, {name});
+        QCOMPARE(states.size(), size_t(1));
+        VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            visit(window);
+        });
+    }
+
+    static bool inView(const QScrollArea *area, const QWidget *control)
+    {
+        return area->viewport()->rect().contains(
+            QRect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size()));
+    }
+
     static QString cutList(const std::vector<CutText> &cuts)
     {
         QStringList listed;

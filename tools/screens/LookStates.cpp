@@ -17,6 +17,9 @@ const QStringList HighContrastShown{
 
 // The states shown again with the texts at their largest.
 const QStringList LargestTextShown{
+    QStringLiteral("access-en.png"),
+    QStringLiteral("access-pt.png"),
+    QStringLiteral("access-remote-error-pt.png"),
     QStringLiteral("question-single.png"),
     QStringLiteral("question-true-false.png"),
     QStringLiteral("question-ordering.png"),
@@ -53,6 +56,13 @@ const QStringList ScaledShown{
     QStringLiteral("result.png"),
 };
 
+// The start screens shown again on the scaled screens with the texts at their largest, where the
+// window has to scroll them.
+const QStringList LargestTextScaledShown{
+    QStringLiteral("access-pt.png"),
+    QStringLiteral("welcome-menu.png"),
+};
+
 struct ScaledScreen {
     const char *Suffix;
     QSize Size;
@@ -65,6 +75,15 @@ ScreenState withLooks(const ScreenState &state, const QString &suffix, const Loo
     changed.FileName.replace(QStringLiteral(".png"), suffix + QStringLiteral(".png"));
     changed.Looks = looks;
     return changed;
+}
+
+// A state again in a window of a scaled screen's size, in the looks given.
+ScreenState onScreen(const ScreenState &state, const ScaledScreen &screen, const LookSettings &looks,
+                     const QString &suffix)
+{
+    ScreenState scaled = withLooks(state, QLatin1String(screen.Suffix) + suffix, looks);
+    scaled.WindowSize = screen.Size;
+    return scaled;
 }
 
 } // namespace
@@ -86,11 +105,12 @@ std::vector<ScreenState> AllScreenStates()
                 states.push_back(translated);
             }
         if (ScaledShown.contains(state.FileName))
-            for (const ScaledScreen &screen : ScaledScreens) {
-                ScreenState scaled = withLooks(state, QLatin1String(screen.Suffix), state.Looks);
-                scaled.WindowSize = screen.Size;
-                states.push_back(scaled);
-            }
+            for (const ScaledScreen &screen : ScaledScreens)
+                states.push_back(onScreen(state, screen, state.Looks, QString()));
+        if (LargestTextScaledShown.contains(state.FileName))
+            for (const ScaledScreen &screen : ScaledScreens)
+                states.push_back(
+                    onScreen(state, screen, {false, LargestTextPercent}, QStringLiteral("-200")));
     }
     return states;
 }
