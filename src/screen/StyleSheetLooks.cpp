@@ -113,3 +113,11 @@ QString ScaledFontSizes(const QString &sheet, int percent)
     }
     return out + sheet.mid(copied);
 }
+
+QString StartSheet(const QString &sheet)
+{
+    static const QRegularExpression later(
+        QStringLiteral("^/\\* after start \\{ \\*/$.*?^/\\* \\} after start \\*/$"),
+        QRegularExpression::DotMatchesEverythingOption | QRegularExpression::MultilineOption);
+    return QString(sheet).remove(later);
+}

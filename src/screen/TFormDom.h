@@ -173,6 +173,9 @@ Q_SIGNALS:
     void applicationLeaving();
     // The student switched the high-contrast look on or off in the welcome screen's tools menu.
     void highContrastChosen(bool on);
+    // A part of the window made after the start (the welcome screen or the panels laid over the
+    // window) is about to be made: the looks that only such parts use must be in place first.
+    void laterPartsComing();
 
 protected:
     void showEvent(QShowEvent *event) override;

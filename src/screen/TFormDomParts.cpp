@@ -75,6 +75,7 @@ void TFormDom::ensureWelcomePanel()
 {
     if (m_welcome)
         return;
+    Q_EMIT laterPartsComing();
     m_welcome = new WelcomeScreen(m_dialogs, this);
     ui->layoutFormDom->addWidget(m_welcome, 0, 0, 5, 1, Qt::AlignCenter);
     if (m_info)
@@ -117,6 +118,7 @@ void TFormDom::ensureNoticePanels()
 {
     if (m_info)
         return;
+    Q_EMIT laterPartsComing();
     m_info = new InformationPanel(this);
     m_qrPanel = new QrScanPanel(m_dialogs, m_makeQrCamera, this);
     PlaceOverWindow(m_info, QPoint(100, 50)); // where they stand over the window, as designed
