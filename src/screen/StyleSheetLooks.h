@@ -16,5 +16,5 @@ QString HighContrastSheet(const QString &sheet);
 QString ScaledFontSizes(const QString &sheet, int percent);
 
 // The sheet without the rules marked off for the parts of the window made after the start: each
-// from a line "/* after start { */" to the next line "/* } after start */".
+// from a line "/* after start { */" to the next line "/* } after start */", both lines included.
 QString StartSheet(const QString &sheet);

@@ -98,9 +98,11 @@ private Q_SLOTS:
         QTest::newRow("no marks") << "a { x: 1; }\n"
                                   << "a { x: 1; }\n";
         QTest::newRow("one block") << "a {}\n" + open + "b {}\nc {}\n" + close + "d {}\n"
-                                   << "a {}\n\nd {}\n";
+                                   << "a {}\nd {}\n";
         QTest::newRow("each block to its own end")
-            << open + "b {}\n" + close + "kept {}\n" + open + "c {}\n" + close << "\nkept {}\n\n";
+            << open + "b {}\n" + close + "kept {}\n" + open + "c {}\n" + close << "kept {}\n";
+        QTest::newRow("a block left open") << "a {}\n" + open + "b {}"
+                                           << "a {}\n";
         // Only a line of its own marks: words in a comment do not.
         QTest::newRow("marks within a line") << "a {} /* after start { */\nb {}\n/* } after start */ c {}\n"
                                              << "a {} /* after start { */\nb {}\n/* } after start */ c {}\n";
