@@ -44,7 +44,7 @@ private:
     void lineSent(const QString &fields);
     void end(const QString &failure);
 
-    ServerLink m_link;
+    ServerLink m_link{TcpChannels()};
     LinkSnapshot m_snapshot;
     std::function<void()> m_ended;
     QElapsedTimer m_clock;

@@ -159,6 +159,14 @@ Check the Internet connection of this computer.</source>
         <translation>An error has occurred. The remote access mode is temporarily unavailable.&#xd;
 Check the Internet connection of this computer.</translation>
     </message>
+    <message id="TxtNetworkModuleMissing">
+        <source>Veltro Quizmark CLIENT cannot load its network module:&#xd;
+%s&#xd;
+It cannot reach the server: have the application installed again.</source>
+        <translation>Veltro Quizmark CLIENT cannot load its network module:&#xd;
+%s&#xd;
+It cannot reach the server: have the application installed again.</translation>
+    </message>
     <message id="TxtAnswersSent">
         <source>Answers sent correctly to the SERVER.</source>
         <translation>Answers sent correctly to the SERVER.</translation>

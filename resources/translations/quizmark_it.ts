@@ -161,6 +161,14 @@ Check the Internet connection of this computer.</source>
         <translation>Si è verificato un errore. La modalità di accesso remoto non è momentaneamente disponibile.&#xd;
 Controllare la connessione a Internet di questo computer.</translation>
     </message>
+    <message id="TxtNetworkModuleMissing">
+        <source>Veltro Quizmark CLIENT cannot load its network module:&#xd;
+%s&#xd;
+It cannot reach the server: have the application installed again.</source>
+        <translation>Veltro Quizmark CLIENT non può caricare il suo modulo di rete:&#xd;
+%s&#xd;
+Non può raggiungere il server: far installare di nuovo l'applicazione.</translation>
+    </message>
     <message id="TxtAnswersSent">
         <source>Answers sent correctly to the SERVER.</source>
         <translation>Risposte correttamente inviate al SERVER.</translation>

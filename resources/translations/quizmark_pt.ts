@@ -160,6 +160,14 @@ Check the Internet connection of this computer.</source>
         <translation>Ocorreu um erro. O modo de acesso remoto está temporariamente indisponível.&#xd;
 Verifique a conexão com a Internet deste computador.</translation>
     </message>
+    <message id="TxtNetworkModuleMissing">
+        <source>Veltro Quizmark CLIENT cannot load its network module:&#xd;
+%s&#xd;
+It cannot reach the server: have the application installed again.</source>
+        <translation>O Veltro Quizmark CLIENT não consegue carregar o seu módulo de rede:&#xd;
+%s&#xd;
+Ele não pode acessar o server: peça para instalar o aplicativo novamente.</translation>
+    </message>
     <message id="TxtAnswersSent">
         <source>Answers sent correctly to the SERVER.</source>
         <translation>Respostas enviadas corretamente ao SERVER.</translation>

@@ -12,7 +12,8 @@ StartUpReport PrepareClient()
 {
     const StartUpReport report = PrepareWorkstation(QApplication::applicationFilePath());
     InitScreenResources();
-    ApplyLooks(ReadLookSettings(Client().LookFilePath));
+    // The controls made at start match only the start's rules: fewer rules to read and match.
+    ApplyLooks(ReadLookSettings(Client().LookFilePath), SheetRules::Start);
     return report;
 }
 

@@ -18,7 +18,8 @@ struct WindowParts {
     FrameSourceMaker MakeFrames; // unset: the scanner module's camera
 };
 
-// The workstation prepared, the screens' resources registered and their style sheet applied.
+// The workstation prepared, the screens' resources registered and the start's rules of their style
+// sheet applied.
 StartUpReport PrepareClient();
 
 // The window, not yet shown, wired to the update check and the QR scanner.

@@ -2,7 +2,7 @@
 
 #include "app/ClientWindow.h"
 #include "app/LinkWiring.h"
-#include "app/RemoteAccess.h"
+#include "app/NetworkWiring.h"
 #include "link/ServerLink.h"
 #include "remote/RemoteLookup.h"
 #include "screen/TFormDom.h"
@@ -30,11 +30,11 @@ int RunClient(QApplication &app, Dialogs &dialogs, const std::function<void(QWid
     }
 
     QApplication::setWindowIcon(SvgIcon(PictureFile(QStringLiteral("AppIcon"))));
-    ServerLink link; // outlives the window, whose signals it serves
+    ServerLink link(ModuleChannelMaker()); // outlives the window, whose signals it serves
     const std::unique_ptr<TFormDom> window = MakeClientWindow(dialogs);
+    LoadNetworkForConnections(*window, dialogs); // before the link is asked
     WireServerLink(*window, link);
-    RemoteLookup lookup(BuiltLookupService());
-    ConnectRemoteLookup(*window, lookup);
+    WireModuleLookup(*window, dialogs, BuiltLookupService());
     window->show();
     if (!report.UnwritableFolders.isEmpty())
         QTimer::singleShot(0, window.get(), [&dialogs, &report] {

@@ -1,5 +1,6 @@
 #include "app/UpdateWiring.h"
 
+#include "app/NetworkModule.h"
 #include "screen/TFormDom.h"
 #include "screen/UpdateAction.h"
 #include "shell/ClientState.h"
@@ -18,11 +19,15 @@ void WireUpdateCheck(TFormDom &window, const UpdateParts &parts)
     action->setPackageOpener(parts.OpenPackage ? parts.OpenPackage : OpenPackageWithSystem);
     const UpdateSettings settings = parts.Settings;
     QObject::connect(action, &UpdateAction::checkRequested, action, [action, settings] {
-        auto *check = new UpdateCheck(UpdateRequestOf(Client()), settings, action);
-        QObject::connect(check, &UpdateCheck::finished, action, [action, check](const UpdateResult &result) {
-            check->deleteLater();
-            action->ShowUpdateResult(result);
-        });
-        check->start();
+        // The check runs in the network module: without it, the check fails naming the module.
+        const NetworkModuleLoad load = LoadNetworkModule(Client().NetworkModulePath);
+        if (!load.module) {
+            UpdateResult failed;
+            failed.UpdateError = load.error;
+            return action->ShowUpdateResult(failed);
+        }
+        load.module->checkForUpdate(
+            UpdateRequestOf(Client()), settings,
+            [action](const UpdateResult &result) { action->ShowUpdateResult(result); }, action);
     });
 }

@@ -1,5 +1,6 @@
-// The update action joined to the update check: each confirmed request makes a check with the client
-// state of that moment; its result goes back to the action, and a package it took is handed over.
+// The update action joined to the update check: each confirmed request makes a check (in the network
+// module) with the client state of that moment; its result goes back to the action, and a package it
+// took is handed over.
 #pragma once
 
 #include "update/UpdateCheck.h"

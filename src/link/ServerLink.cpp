@@ -1,18 +1,12 @@
 #include "link/ServerLink.h"
 
 #include "link/LinkWorker.h"
-#include "link/SocketChannel.h"
 
-ServerLink::ServerLink(QObject *parent)
-    : ServerLink([this] { return std::make_unique<SocketChannel>(m_stop); }, parent)
-{
-}
-
-ServerLink::ServerLink(std::function<std::unique_ptr<Channel>()> makeChannel, QObject *parent)
-    : QObject(parent)
+ServerLink::ServerLink(ChannelMaker makeChannel, QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<LinkResult>();
-    m_worker = new LinkWorker(std::move(makeChannel), m_stop);
+    m_worker =
+        new LinkWorker([this, makeChannel = std::move(makeChannel)] { return makeChannel(m_stop); }, m_stop);
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_worker, &LinkWorker::connectionShown, this, &ServerLink::connectionShown);

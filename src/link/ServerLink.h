@@ -21,9 +21,11 @@ class ServerLink : public QObject
     Q_OBJECT
 
 public:
-    // By default the link speaks TCP; a test may give it another channel (made on the link's thread).
-    explicit ServerLink(QObject *parent = nullptr);
-    ServerLink(std::function<std::unique_ptr<Channel>()> makeChannel, QObject *parent = nullptr);
+    // Makes the connection's channel on the link's thread; its waits end early once stop is set.
+    using ChannelMaker = std::function<std::unique_ptr<Channel>(const std::atomic_bool &stop)>;
+
+    // The link speaks over the channels made (TcpChannels(), or another channel in a test).
+    explicit ServerLink(ChannelMaker makeChannel, QObject *parent = nullptr);
     ~ServerLink() override;
 
     void ask(LinkOperation operation, const LinkSnapshot &snapshot);
@@ -46,3 +48,8 @@ private:
     QThread m_thread;
     LinkWorker *m_worker = nullptr; // lives on m_thread, deleted there when it ends
 };
+
+// Channels over TCP. Kept in a file of their own (with the link's default constructor gone), so that
+// a program that makes its channels elsewhere, as the client does from its network module, links no
+// Qt Network.
+ServerLink::ChannelMaker TcpChannels();

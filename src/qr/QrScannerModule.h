@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qr/FrameSource.h"
+#include "shell/ModuleLoad.h"
 
 #include <QImage>
 #include <QString>
@@ -26,10 +27,7 @@ public:
 #define VQ_QR_SCANNER_MODULE_IID "veltclient.QrScannerModule/1"
 Q_DECLARE_INTERFACE(QrScannerModule, VQ_QR_SCANNER_MODULE_IID)
 
-struct QrScannerModuleLoad {
-    const QrScannerModule *module = nullptr; // null when it could not be loaded
-    QString error;                           // then why, naming the file
-};
+using QrScannerModuleLoad = ModuleLoad<QrScannerModule>;
 
 // Loads the module from its file (ClientState::QrScannerModulePath), or finds it already loaded.
 QrScannerModuleLoad LoadQrScannerModule(const QString &path);

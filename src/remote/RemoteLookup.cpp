@@ -1,11 +1,8 @@
 #include "remote/RemoteLookup.h"
 
-#include "BuildConfig.h"
-
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-#include <array>
 #include <utility>
 
 namespace {
@@ -13,26 +10,6 @@ namespace {
 const QByteArray UserAgent = "Mozilla/5.0 (Windows NT 10.0; WOW64; Trident/7.0; rv:11.0) like Gecko";
 
 } // namespace
-
-QUrl BuiltLookupService()
-{
-    return QUrl(QString::fromUtf8(BuildConfig::LookupUrl));
-}
-
-QUrl LookupEndpoint(const QUrl &service)
-{
-    QUrl url = service;
-    url.setPath(QStringLiteral("/ClientManager.asmx/GetIP"));
-    return url;
-}
-
-QByteArray LookupFormBody(quint8 language, const QString &teacherCode)
-{
-    static const std::array<QByteArray, 3> codes{"EN", "IT", "PT"};
-    const QByteArray lng = language < codes.size() ? codes[language] : codes[0];
-    return "LNG=" + QUrl::toPercentEncoding(QString::fromLatin1(lng)) +
-           "&CODDOC=" + QUrl::toPercentEncoding(teacherCode);
-}
 
 RemoteLookup::RemoteLookup(const QUrl &service, std::chrono::milliseconds timeLimit, QObject *parent)
     : QObject(parent), m_service(service)

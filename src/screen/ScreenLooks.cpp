@@ -57,12 +57,14 @@ void InitScreenResources()
     registerEmbeddedResources();
 }
 
-QString ScreenStyleSheet(const LookSettings &looks)
+QString ScreenStyleSheet(const LookSettings &looks, SheetRules rules)
 {
     QFile file(QStringLiteral(":/style/quizmark.qss"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString sheet = QString::fromUtf8(file.readAll());
+    if (rules == SheetRules::Start)
+        sheet = StartSheet(sheet);
     if (looks.HighContrast)
         sheet = HighContrastSheet(sheet);
     if (looks.TextPercent != NormalTextPercent) {

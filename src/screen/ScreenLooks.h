@@ -18,8 +18,11 @@ void InitScreenResources();
 
 struct LookSettings;
 
+// Which rules of the style sheet: all of them, or only those the controls made at start can match.
+enum class SheetRules { All, Start };
+
 // The application's style sheet, in the look the student chose.
-QString ScreenStyleSheet(const LookSettings &looks);
+QString ScreenStyleSheet(const LookSettings &looks, SheetRules rules = SheetRules::All);
 
 // Gives a control another named style (the "styleName" property the style sheet selects on)
 // and lets the style sheet apply at once.

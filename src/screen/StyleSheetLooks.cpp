@@ -113,3 +113,24 @@ QString ScaledFontSizes(const QString &sheet, int percent)
     }
     return out + sheet.mid(copied);
 }
+
+QString StartSheet(const QString &sheet)
+{
+    // Line by line: a regular expression over the whole sheet costs the start more than it saves.
+    const QLatin1String open("/* after start { */"), close("/* } after start */");
+    QString out;
+    out.reserve(sheet.size());
+    bool later = false;
+    for (qsizetype at = 0; at < sheet.size();) {
+        const qsizetype end = sheet.indexOf(QLatin1Char('\n'), at);
+        const qsizetype next = end < 0 ? sheet.size() : end + 1;
+        const QStringView line = QStringView(sheet).sliced(at, (end < 0 ? next : end) - at);
+        const bool mark = later ? line == close : line == open;
+        if (!later && !mark)
+            out += QStringView(sheet).sliced(at, next - at);
+        if (mark)
+            later = !later;
+        at = next;
+    }
+    return out;
+}

@@ -14,3 +14,7 @@ QString HighContrastSheet(const QString &sheet);
 
 // Every "font-size: Npt" of the sheet at percent of its size.
 QString ScaledFontSizes(const QString &sheet, int percent);
+
+// The sheet without the rules marked off for the parts of the window made after the start: each
+// from a line "/* after start { */" to the next line "/* } after start */", both lines included.
+QString StartSheet(const QString &sheet);

@@ -32,7 +32,7 @@ void TFormDom::FormCreate()
 {
     ClientState &c = Client();
     setWindowTitle(c.AppTitle);
-    useRunTimers(std::make_unique<QtRunTimers>());
+    m_runTimers = std::make_unique<QtRunTimers>(); // the run itself is made with the Test screen
 
     c.GridSelecting = 0;
     c.NoServerSession = 1;
@@ -50,7 +50,6 @@ void TFormDom::FormCreate()
     setUpUpdateAction();
 
     c.LastMinuteWarned = 0;
-    setUpIdentity();
 
     c.ServerIP = NoServerAddress;
     setMinimumToScreen();
@@ -101,6 +100,8 @@ void TFormDom::connectTestScreen()
 void TFormDom::setUpIdentity()
 {
     ClientState &c = Client();
+    if (!c.ClientId.isEmpty())
+        return;
     const ClientIdResult id = LoadClientId(c.IdStudFilePath, DefaultCipherKey());
     c.ClientId = id.ClientId;
 }

@@ -111,8 +111,9 @@ public:
     // Starts the loaded Test at a slot; withServer also starts the times file and the keep-alive.
     void StartRun(int startSlot, bool withServer);
     void TimerRispondiTimer();
-    // The rules of the run the window shows, and the timers it counts on: tests replace them before
-    // a run starts (simulated time, shorter intervals).
+    // The rules of the run the window shows (made with the Test screen, when the first Test starts),
+    // and the timers it counts on: tests replace them before a run starts (simulated time, shorter
+    // intervals).
     const TestRun &run() const { return *m_run; }
     void useRunTimers(std::unique_ptr<RunTimers> timers);
     // The student chose another open question in the strip.
@@ -174,6 +175,9 @@ Q_SIGNALS:
     void applicationLeaving();
     // The student switched the high-contrast look on or off in the welcome screen's tools menu.
     void highContrastChosen(bool on);
+    // A part of the window made after the start (the welcome screen or the panels laid over the
+    // window) is about to be made: the looks that only such parts use must be in place first.
+    void laterPartsComing();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -210,6 +214,7 @@ private:
     // The panels over the window, in the focus order they take.
     std::vector<QWidget *> noticePanels() const;
     void makeRun();
+    void prepareLaterParts();
     void ShowDomanda();
     void enterQuestion(int slot);
     void ProssimaDom(quint8 outcome);
@@ -230,7 +235,7 @@ private:
     void resumeTest();
 
     // Whether a slot 1 … QuestionCount is on screen in a run not yet over.
-    bool questionOnScreen() const { return m_run->questionOpen(); }
+    bool questionOnScreen() const { return m_run && m_run->questionOpen(); }
     // A message about the question on screen, with the strip locked while it is up; then runs with the
     // button pressed only while the same showing of the question is still open (timers go on under
     // the message).

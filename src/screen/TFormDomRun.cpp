@@ -74,10 +74,12 @@ void TFormDom::useRunTimers(std::unique_ptr<RunTimers> timers)
 {
     m_run.reset();
     m_runTimers = std::move(timers);
-    makeRun();
+    if (m_testScreen)
+        makeRun();
 }
 
-// The run's events go to the Test screen, made before any run starts.
+// The run's events go to the Test screen; both are made when the first Test starts, so a start that
+// never runs a Test never builds the Test's model.
 void TFormDom::makeRun()
 {
     m_run =

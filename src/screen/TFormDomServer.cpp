@@ -198,7 +198,8 @@ void TFormDom::endStop(const LinkResult &result)
         return;
     }
     m_dialogs.show(Dialogs::Kind::Warning, TxtDisconnectError, [this] {
-        m_run->stopKeepAlive();
+        if (m_run) // made with the first Test
+            m_run->stopKeepAlive();
         Chiudi();
     });
 }

@@ -25,6 +25,8 @@ struct ClientState {
     QString TempFolder;
     QString BundleContentsFolder;
     QString QrScannerModulePath; // the camera and the decoder, loaded when the scanner is first opened
+    QString NetworkModulePath; // Qt Network and what runs over it, loaded at the first connection, lookup or
+                               // update check
     QString DataFolder;
     QString WorkFolder;
     QString NetLocalFilePath;

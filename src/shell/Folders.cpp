@@ -42,8 +42,11 @@ void InitStandardFolders(ClientState &state)
 QStringList InitApplicationFolders(ClientState &state, const QString &executablePath)
 {
     state.BundleContentsFolder = resourcesFolderFor(executablePath);
-    state.QrScannerModulePath = QDir::cleanPath(
-        QFileInfo(executablePath).absoluteDir().filePath(QString::fromUtf8(BuildConfig::QrScannerModule)));
+    const QDir executableFolder = QFileInfo(executablePath).absoluteDir();
+    state.QrScannerModulePath =
+        QDir::cleanPath(executableFolder.filePath(QString::fromUtf8(BuildConfig::QrScannerModule)));
+    state.NetworkModulePath =
+        QDir::cleanPath(executableFolder.filePath(QString::fromUtf8(BuildConfig::NetworkModule)));
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     state.DataFolder = withSlash(base) + state.SuiteName + QStringLiteral(" CL/");
     state.WorkFolder = state.DataFolder + QStringLiteral("Work/");

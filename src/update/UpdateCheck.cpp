@@ -1,14 +1,10 @@
 #include "update/UpdateCheck.h"
 
-#include "BuildConfig.h"
 #include "update/DownloadFile.h"
 #include "update/UpdateManifest.h"
 
 #include <QFile>
 #include <QUrl>
-
-#include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -16,25 +12,6 @@ namespace {
 constexpr qint64 VersionFileMaxBytes = 64 * 1024;
 
 } // namespace
-
-UpdateRequest UpdateRequestOf(const ClientState &state)
-{
-    return {state.VersionFileURL, state.VersionFileLocal, state.PackageURL, state.PackageLocal,
-            state.VersionNumber};
-}
-
-UpdateSettings BuildUpdateSettings()
-{
-    return {QByteArray::fromHex(BuildConfig::UpdatePublicKey)};
-}
-
-int PackageDeadlineMs(const UpdateSettings &settings, qint64 length)
-{
-    // Whole seconds first: a signed length of up to 18 digits times 1000 would not fit.
-    const qint64 seconds = length / std::max<qint64>(settings.PackageMinBytesPerSecond, 1);
-    const qint64 ms = settings.PackageDeadlineFloorMs + std::min<qint64>(seconds, INT_MAX / 1000) * 1000;
-    return int(std::min<qint64>(ms, INT_MAX));
-}
 
 UpdateCheck::UpdateCheck(const UpdateRequest &request, const UpdateSettings &settings, QObject *parent)
     : QObject(parent), m_request(request), m_settings(settings)

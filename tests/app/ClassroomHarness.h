@@ -97,7 +97,7 @@ protected:
     TFormDom &startClient()
     {
         f->window.reset();
-        m_link = std::make_unique<ServerLink>();
+        m_link = std::make_unique<ServerLink>(TcpChannels());
         TFormDom &w = f->start();
         WireServerLink(w, *m_link);
         return w;

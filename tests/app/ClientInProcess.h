@@ -22,7 +22,7 @@ struct ClientInProcess {
 
     StartUpReport prepared = PrepareClient(); // before the window is made
     ScriptedDialogs dialogs;
-    ServerLink link;
+    ServerLink link{TcpChannels()};
     std::unique_ptr<TFormDom> made = MakeClientWindow(dialogs);
     TFormDom &window = *made;
 };

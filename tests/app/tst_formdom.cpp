@@ -54,6 +54,10 @@ private Q_SLOTS:
         const QStringList examples = QDir(Client().WorkFolder).entryList(QDir::Files);
         QCOMPARE(examples, (QStringList{"prova_en.vqty", "prova_it.vqty", "prova_pt.vqty"}));
 
+        // The identifier is made with the first part after the start (here the panels), not before.
+        QVERIFY(!QFile::exists(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))));
+        QVERIFY(Client().ClientId.isEmpty());
+        w.ensureNoticePanels();
         const QList<QByteArray> idLines =
             fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))).split('\n');
         QCOMPARE(idLines.size(), 2);
@@ -67,8 +71,9 @@ private Q_SLOTS:
 
     void secondStartKeepsIdentifierAndLanguage()
     {
-        f->start();
+        f->start().ensureNoticePanels();
         const QString id = Client().ClientId;
+        QVERIFY(IsValidClientId(id));
         Control<QComboBox>(*f->window, "ComboBoxLang")->setCurrentIndex(2);
         QCOMPARE(fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_Lang.inf"))), QByteArray("2\n"));
         QCOMPARE(Control<QAbstractButton>(*f->window, "ButtonProva")->text(), TxtExampleTest);

@@ -43,7 +43,7 @@ class LinkWiringTest : public QObject
     // Starts the window and its connection; the server's TESTDISP then enables the Test request.
     TFormDom &connectTo(LoopbackServer &server)
     {
-        link = std::make_unique<ServerLink>();
+        link = std::make_unique<ServerLink>(TcpChannels());
         TFormDom &w = f->start();
         WireServerLink(w, *link);
         Client().ServerIP = QStringLiteral("127.0.0.1");

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -118,14 +119,44 @@ private Q_SLOTS:
         QCOMPARE(ReadLookSettings(Client().LookFilePath), (LookSettings{true, 125}));
 
         TFormDom &again = f->start();
-        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({true, 125}));
+        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({true, 125}, SheetRules::Start));
         entry = openToolsMenu(again);
+        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({true, 125})); // the welcome screen made
         QVERIFY(entry->isChecked());
         QVERIFY(QAccessible::queryAccessibleInterface(entry)->state().checked);
         entry->setFocus();
         QTest::keyClick(entry, Qt::Key_Space);
         QCOMPARE(qApp->styleSheet(), ScreenStyleSheet({false, 125}));
         QCOMPARE(ReadLookSettings(Client().LookFilePath), (LookSettings{false, 125}));
+    }
+
+    // The window at start, styled by the start's rules alone, looks as it does under the whole sheet,
+    // in every look, with a control focused and the remote error shown.
+    void startLooksAsWithTheWholeSheet_data()
+    {
+        QTest::addColumn<bool>("highContrast");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("normal") << false << NormalTextPercent;
+        QTest::newRow("high contrast") << true << NormalTextPercent;
+        QTest::newRow("largest texts, high contrast") << true << 200;
+    }
+
+    void startLooksAsWithTheWholeSheet()
+    {
+        QFETCH(bool, highContrast);
+        QFETCH(int, percent);
+        const LookSettings looks{highContrast, percent};
+        QVERIFY(WriteLookSettings(Client().LookFilePath, looks));
+        TFormDom &w = f->start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(qApp->styleSheet(), ScreenStyleSheet(looks, SheetRules::Start));
+        Control<QWidget>(w, "ButtonLocalAcc")->setFocus();
+        auto *error = Control<QLabel>(w, "LabelErrRemote");
+        error->setText(QStringLiteral("Unknown teacher code."));
+        error->show();
+        const QImage start = w.grab().toImage();
+        qApp->setStyleSheet(ScreenStyleSheet(looks));
+        QCOMPARE(w.grab().toImage(), start);
     }
 
     // The settings cannot be written (the file's folder is gone): what the student chose still holds

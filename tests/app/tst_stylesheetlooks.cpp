@@ -88,6 +88,31 @@ private Q_SLOTS:
         QFETCH(int, percent);
         QTEST(ScaledFontSizes("a { font-size: 12pt; } b { font-size:9pt; }", percent), "expected");
     }
+
+    void startSheetLeavesOutTheLaterRules_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("expected");
+        const QString open = QStringLiteral("/* after start { */\n");
+        const QString close = QStringLiteral("/* } after start */\n");
+        QTest::newRow("no marks") << "a { x: 1; }\n"
+                                  << "a { x: 1; }\n";
+        QTest::newRow("one block") << "a {}\n" + open + "b {}\nc {}\n" + close + "d {}\n"
+                                   << "a {}\nd {}\n";
+        QTest::newRow("each block to its own end")
+            << open + "b {}\n" + close + "kept {}\n" + open + "c {}\n" + close << "kept {}\n";
+        QTest::newRow("a block left open") << "a {}\n" + open + "b {}"
+                                           << "a {}\n";
+        // Only a line of its own marks: words in a comment do not.
+        QTest::newRow("marks within a line") << "a {} /* after start { */\nb {}\n/* } after start */ c {}\n"
+                                             << "a {} /* after start { */\nb {}\n/* } after start */ c {}\n";
+    }
+
+    void startSheetLeavesOutTheLaterRules()
+    {
+        QFETCH(QString, sheet);
+        QTEST(StartSheet(sheet), "expected");
+    }
 };
 
 QTEST_MAIN(TestStyleSheetLooks)

@@ -1,4 +1,5 @@
 #include "BuildConfig.h"
+#include "app/NetworkModule.h"
 #include "qr/QrScannerModule.h"
 #include "shell/ClientState.h"
 #include "shell/Folders.h"
@@ -81,17 +82,37 @@ bool run(const QString &program, const QStringList &arguments, QByteArray &outpu
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// The QR scanner's module where the client started from the given executable looks for it: whether
-// it loads and reads a code.
-void checkScannerModuleFound(const QString &executable)
+// The folders and module paths of a client started from the given executable.
+ClientState foldersOf(const QString &executable)
 {
     ClientState state;
     state.SuiteName = "InstallTest";
     InitApplicationFolders(state, executable);
+    return state;
+}
+
+// The QR scanner's module where the client started from the given executable looks for it: whether
+// it loads and reads a code.
+void checkScannerModuleFound(const QString &executable)
+{
+    const ClientState state = foldersOf(executable);
     QVERIFY2(QFileInfo::exists(state.QrScannerModulePath), qPrintable(state.QrScannerModulePath));
     const QrScannerModuleLoad load = LoadQrScannerModule(state.QrScannerModulePath);
     QVERIFY2(load.module, qPrintable(load.error));
     QCOMPARE(load.module->decodeQRText(CameraFrame("10.0.0.5")), std::optional<QString>("10.0.0.5"));
+}
+
+// The network module where the client started from the given executable looks for it: whether it
+// loads and makes a socket channel.
+void checkNetworkModuleFound(const QString &executable)
+{
+    const ClientState state = foldersOf(executable);
+    QVERIFY2(QFileInfo::exists(state.NetworkModulePath), qPrintable(state.NetworkModulePath));
+    const NetworkModuleLoad load = LoadNetworkModule(state.NetworkModulePath);
+    QVERIFY2(load.module, qPrintable(load.error));
+    const std::atomic_bool stop{false};
+    const std::unique_ptr<Channel> channel = load.module->makeSocketChannel(stop);
+    QVERIFY(channel && !channel->isOpen());
 }
 
 // The shared libraries an executable or library names as needed.
@@ -153,6 +174,18 @@ private Q_SLOTS:
         for (const char *deferred : {"libQt6Multimedia", "libZXing"})
             QVERIFY2(!client.contains(deferred), client.constData());
         checkScannerModuleFound(executable);
+    }
+
+    // Qt Network (and what it pulls in) is loaded at the first connection, lookup or update check:
+    // the client does not link it, and finds the module that does, installed and in the build tree.
+    void networkModule()
+    {
+        const QString executable = installed("bin/VeltClient");
+        const QByteArray client = neededLibraries(executable);
+        QVERIFY2(client.contains("libQt6Widgets"), client.constData());
+        QVERIFY2(!client.contains("libQt6Network"), client.constData());
+        checkNetworkModuleFound(executable);
+        checkNetworkModuleFound(QString(VQ_BUILD_DIR) + "/bin/VeltClient");
     }
 
     // Built with the project's hardening, the installed client has a read-only relocation table
@@ -264,8 +297,8 @@ private Q_SLOTS:
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Package"}, output), output.constData());
         QCOMPARE(output.trimmed(), QByteArray("veltclient"));
         QVERIFY2(run("dpkg-deb", {"--field", deb, "Depends"}, output), output.constData());
-        // Found by dpkg-shlibdeps, in the client and in the scanner's module.
-        for (const char *linked : {"libqt6widgets6", "libqt6multimedia6", "libzxing"})
+        // Found by dpkg-shlibdeps, in the client and in the scanner's and the network's modules.
+        for (const char *linked : {"libqt6widgets6", "libqt6multimedia6", "libzxing", "libqt6network6"})
             QVERIFY2(output.contains(linked), output.constData());
         for (const char *loaded : {"libqt6svg6", "gstreamer1.0-plugins-good"}) // plugins, never linked
             QVERIFY2(output.contains(loaded), output.constData());
@@ -277,6 +310,7 @@ private Q_SLOTS:
         QTemporaryDir unpacked;
         QVERIFY2(run("dpkg-deb", {"--extract", deb, unpacked.path()}, output), output.constData());
         checkScannerModuleFound(unpacked.filePath("usr/bin/VeltClient"));
+        checkNetworkModuleFound(unpacked.filePath("usr/bin/VeltClient"));
     }
 
     void bundleIdentifierIsReverseDomain()

@@ -75,7 +75,7 @@ LinkSnapshot TestServerLink::snapshot(quint16 port) const
 void TestServerLink::wholeRun()
 {
     LoopbackServer server(teacher("TESTDISP\r\n"));
-    ServerLink link;
+    ServerLink link(TcpChannels());
     QSignalSpy finished(&link, &ServerLink::operationFinished);
     QSignalSpy shown(&link, &ServerLink::connectionShown);
     LinkSnapshot s = snapshot(server.port());
@@ -122,7 +122,7 @@ void TestServerLink::asksWhileSendingNeverMix()
     file.write(answers);
     file.close();
 
-    ServerLink link;
+    ServerLink link(TcpChannels());
     QSignalSpy finished(&link, &ServerLink::operationFinished);
     QSignalSpy attempts(&link, &ServerLink::attemptShown);
     link.ask(opSendAnswers, s);
@@ -180,7 +180,7 @@ void TestServerLink::destroyingNeverWaits()
             s.write("X#100000#0A1B2C3D\r\nonly a few bytes");
     });
     const LinkSnapshot s = snapshot(server.port());
-    auto link = std::make_unique<ServerLink>();
+    auto link = std::make_unique<ServerLink>(TcpChannels());
     QSignalSpy finished(link.get(), &ServerLink::operationFinished);
     link->ask(opConnect, s);
     if (requestTest) {
