@@ -130,6 +130,14 @@ private Q_SLOTS:
         QCOMPARE(ReadLookSettings(Client().LookFilePath), (LookSettings{false, 125}));
     }
 
+    // The window once the layouts a change asked for have run: the access screen settles its columns in
+    // a second pass, posted by the first.
+    static QImage settledLook(QWidget &window)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return window.grab().toImage();
+    }
+
     // The window at start, styled by the start's rules alone, looks as it does under the whole sheet,
     // in every look, with a control focused and the remote error shown.
     void startLooksAsWithTheWholeSheet_data()
@@ -154,9 +162,9 @@ private Q_SLOTS:
         auto *error = Control<QLabel>(w, "LabelErrRemote");
         error->setText(QStringLiteral("Unknown teacher code."));
         error->show();
-        const QImage start = w.grab().toImage();
+        const QImage start = settledLook(w);
         qApp->setStyleSheet(ScreenStyleSheet(looks));
-        QCOMPARE(w.grab().toImage(), start);
+        QCOMPARE(settledLook(w), start);
     }
 
     // The settings cannot be written (the file's folder is gone): what the student chose still holds
