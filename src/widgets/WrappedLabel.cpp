@@ -1,0 +1,88 @@
+#include "widgets/WrappedLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+constexpr int Unbounded = 2000; // a height no paragraph of a screen reaches
+}
+
+WrappedLabel::WrappedLabel(QWidget *parent) : QLabel(parent)
+{
+    setWordWrap(true);
+}
+
+QSize WrappedLabel::textSize(int width) const
+{
+    forgetIfChanged();
+    const auto known = m_sizes.find(width);
+    if (known != m_sizes.end())
+        return known->second;
+    const QRect bounds =
+        fontMetrics().boundingRect(0, 0, width, Unbounded, int(alignment()) | Qt::TextWordWrap, text());
+    return m_sizes.emplace(width, bounds.size()).first->second;
+}
+
+// The sizes of another text or font are of no use: QLabel::setText cannot be overridden, so the text
+// measured is kept with its sizes.
+void WrappedLabel::forgetIfChanged() const
+{
+    if (m_measuredText == text())
+        return;
+    m_measuredText = text();
+    m_sizes.clear();
+}
+
+void WrappedLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_sizes.clear();
+    QLabel::changeEvent(event);
+}
+
+int WrappedLabel::extraWidth() const
+{
+    const QMargins margins = contentsMargins();
+    return margins.left() + margins.right() + 2 * margin() + std::max(indent(), 0);
+}
+
+int WrappedLabel::extraHeight() const
+{
+    const QMargins margins = contentsMargins();
+    return margins.top() + margins.bottom() + 2 * margin();
+}
+
+// QLabel's choice for a wrapped text: about 80 characters wide, or a half or a quarter of that where
+// the text would take few lines.
+QSize WrappedLabel::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const int width = std::min(metrics.averageCharWidth() * 80, maximumWidth()) - extraWidth();
+    QSize size = textSize(width);
+    if (size.height() < 4 * metrics.lineSpacing() && size.width() > width / 2)
+        size = textSize(width / 2);
+    if (size.height() < 2 * metrics.lineSpacing() && size.width() > width / 4)
+        size = textSize(width / 4);
+    return size + QSize(extraWidth(), extraHeight());
+}
+
+QSize WrappedLabel::minimumSizeHint() const
+{
+    ensurePolished();
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const QString &word : text().split(blanks, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return QSize(widest + extraWidth(), metrics.height() + extraHeight());
+}
+
+int WrappedLabel::heightForWidth(int width) const
+{
+    ensurePolished();
+    return textSize(std::max(width - extraWidth(), 1)).height() + extraHeight();
+}
