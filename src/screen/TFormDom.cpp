@@ -50,6 +50,7 @@ void TFormDom::FormCreate()
     setUpUpdateAction();
 
     c.LastMinuteWarned = 0;
+    setUpIdentity();
 
     c.ServerIP = NoServerAddress;
     setMinimumToScreen();
@@ -100,8 +101,6 @@ void TFormDom::connectTestScreen()
 void TFormDom::setUpIdentity()
 {
     ClientState &c = Client();
-    if (!c.ClientId.isEmpty())
-        return;
     const ClientIdResult id = LoadClientId(c.IdStudFilePath, DefaultCipherKey());
     c.ClientId = id.ClientId;
 }

@@ -214,7 +214,6 @@ private:
     // The panels over the window, in the focus order they take.
     std::vector<QWidget *> noticePanels() const;
     void makeRun();
-    void prepareLaterParts();
     void ShowDomanda();
     void enterQuestion(int slot);
     void ProssimaDom(quint8 outcome);

@@ -70,22 +70,13 @@ QWidget *chainFirst(QWidget *window, const std::vector<QWidget *> &parts)
 
 } // namespace
 
-// What the parts made after the start need and the start does not: their looks, and the workstation's
-// identifier, which every use reaches through one of them (the connection's status and lines, the
-// Test screen, the answers files). Unsealing the identifier costs the start the cipher's self-test.
-void TFormDom::prepareLaterParts()
-{
-    Q_EMIT laterPartsComing();
-    setUpIdentity();
-}
-
 // The welcome screen is seen only once a connection starts: made then, among the start screens as
 // the access screen is, below the notice panels.
 void TFormDom::ensureWelcomePanel()
 {
     if (m_welcome)
         return;
-    prepareLaterParts();
+    Q_EMIT laterPartsComing();
     m_welcome = new WelcomeScreen(m_dialogs, m_startScreens->area());
     m_startScreens->add(m_welcome);
     connect(m_welcome, &WelcomeScreen::testRequestPressed, this, &TFormDom::ButtonRichiediClick);
@@ -128,7 +119,7 @@ void TFormDom::ensureNoticePanels()
 {
     if (m_info)
         return;
-    prepareLaterParts();
+    Q_EMIT laterPartsComing();
     m_info = new InformationPanel(this);
     m_qrPanel = new QrScanPanel(m_dialogs, m_makeQrCamera, this);
     PlaceOverWindow(m_info, QPoint(100, 50)); // where they stand over the window, as designed

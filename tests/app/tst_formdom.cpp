@@ -54,10 +54,6 @@ private Q_SLOTS:
         const QStringList examples = QDir(Client().WorkFolder).entryList(QDir::Files);
         QCOMPARE(examples, (QStringList{"prova_en.vqty", "prova_it.vqty", "prova_pt.vqty"}));
 
-        // The identifier is made with the first part after the start (here the panels), not before.
-        QVERIFY(!QFile::exists(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))));
-        QVERIFY(Client().ClientId.isEmpty());
-        w.ensureNoticePanels();
         const QList<QByteArray> idLines =
             fileBytes(f->dataFile(QStringLiteral("VeltQuizCL_IDStud.inf"))).split('\n');
         QCOMPARE(idLines.size(), 2);
@@ -71,7 +67,7 @@ private Q_SLOTS:
 
     void secondStartKeepsIdentifierAndLanguage()
     {
-        f->start().ensureNoticePanels();
+        f->start();
         const QString id = Client().ClientId;
         QVERIFY(IsValidClientId(id));
         Control<QComboBox>(*f->window, "ComboBoxLang")->setCurrentIndex(2);
