@@ -12,6 +12,10 @@
 
 #include <functional>
 
+// Waits until no text of window is cut, naming where and what is cut when the wait runs out.
+#define QTRY_NOTHING_CUT(window, where)                                                                      \
+    QTRY_VERIFY2(CutTexts(window).empty(), qPrintable(cutList(where, CutTexts(window))))
+
 // No text of any rendered state is cut: every label, button and check box shows its whole text, at the
 // largest text size, in every language and in a window as small as a scaled screen leaves.
 class TestScreenFit : public QObject
@@ -21,15 +25,10 @@ class TestScreenFit : public QObject
 private Q_SLOTS:
     void noTextIsCut()
     {
-        const QTemporaryDir home; // the workstation's files, never the user's own
-        QVERIFY(home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-        PrepareClient();
         QStringList faults;
-        VisitScreenStates(AllScreenStates(), [&](const ScreenState &state, TFormDom &window) {
+        visitAtHome(AllScreenStates(), [&](const ScreenState &state, TFormDom &window) {
             for (const CutText &cut : CutTexts(window))
-                faults << state.FileName + QStringLiteral(": ") + cut.ObjectName + QStringLiteral(" cut, ") +
-                              cut.Why;
+                faults << state.FileName + QStringLiteral(": ") + described(cut);
         });
         for (const QString &fault : std::as_const(faults))
             qWarning().noquote() << fault; // a failure's message is cut short, the list would be
@@ -40,29 +39,18 @@ private Q_SLOTS:
     // The student makes the texts larger with the keys while a question is on screen, then back.
     void textsGrowWithTheKeysOnAQuestion()
     {
-        const QTemporaryDir home;
-        QVERIFY(home.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-        PrepareClient();
         const QStringList shown{QStringLiteral("question-single.png"),
                                 QStringLiteral("question-true-false.png"),
                                 QStringLiteral("question-completion.png")};
-        const std::vector<ScreenState> states = statesNamed(ScreenStates(), shown);
-        QCOMPARE(states.size(), size_t(shown.size()));
-        VisitScreenStates(states, [](const ScreenState &state, TFormDom &window) {
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
+        visitActive(ScreenStates(), shown, [](const ScreenState &state, TFormDom &window) {
             const auto *heading = window.findChild<QLabel *>(QStringLiteral("LabelMateria"));
             const int normal = heading->fontInfo().pixelSize();
-            for (int step = 0; step < 10; ++step) // more steps than there are: the largest stays
-                QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+            pressLargest(window);
             QTRY_VERIFY2(heading->fontInfo().pixelSize() >= 2 * normal - 1, qPrintable(state.FileName));
-            QTRY_VERIFY2(CutTexts(window).empty(),
-                         qPrintable(state.FileName + QStringLiteral(": ") + cutList(CutTexts(window))));
+            QTRY_NOTHING_CUT(window, state.FileName);
             QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
             QTRY_COMPARE(heading->fontInfo().pixelSize(), normal);
-            QTRY_VERIFY2(CutTexts(window).empty(),
-                         qPrintable(state.FileName + QStringLiteral(": ") + cutList(CutTexts(window))));
+            QTRY_NOTHING_CUT(window, state.FileName);
         });
     }
 
@@ -98,20 +86,19 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(QString, panel);
         QFETCH(QString, label);
-        visitActive(ScreenStates(), state, [&](TFormDom &window) {
+        visitActive(ScreenStates(), {state}, [&](const ScreenState &, TFormDom &window) {
             const auto *shown = window.findChild<QWidget *>(panel);
             const auto *text = shown->findChild<QLabel *>(label);
             const QSize designed = shown->size();
             const int normal = text->fontInfo().pixelSize();
-            for (int step = 0; step < 10; ++step)
-                QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+            pressLargest(window);
             QTRY_VERIFY(text->fontInfo().pixelSize() >= 2 * normal - 1);
-            QTRY_VERIFY2(CutTexts(window).empty(), qPrintable(cutList(CutTexts(window))));
+            QTRY_NOTHING_CUT(window, state);
             QVERIFY(shown->height() > designed.height());
             QVERIFY(window.rect().contains(shown->geometry()));
             QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
             QTRY_COMPARE(shown->size(), designed);
-            QTRY_VERIFY2(CutTexts(window).empty(), qPrintable(cutList(CutTexts(window))));
+            QTRY_NOTHING_CUT(window, state);
         });
     }
 
@@ -133,7 +120,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, state);
         QFETCH(QString, last);
-        visitActive(AllScreenStates(), state, [&](TFormDom &window) {
+        visitActive(AllScreenStates(), {state}, [&](const ScreenState &, TFormDom &window) {
             const auto *area = window.findChild<QScrollArea *>(QStringLiteral("ScrollStartScreens"));
             QVERIFY(area->verticalScrollBar()->maximum() > 0); // the window cannot hold the screen
             QWidget *first = nullptr;
@@ -164,21 +151,36 @@ private:
         return named;
     }
 
-    // Visits the state of from named name, in a data folder of its own, its window active.
-    static void visitActive(const std::vector<ScreenState> &from, const QString &name,
-                            const std::function<void(TFormDom &)> &visit)
+    using Visit = std::function<void(const ScreenState &, TFormDom &)>;
+
+    // Visits states in a data folder of their own: the workstation's files, never the user's own.
+    static void visitAtHome(const std::vector<ScreenState> &states, const Visit &visit)
     {
         const QTemporaryDir home;
         QVERIFY(home.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         PrepareClient();
-        const std::vector<ScreenState> states = statesNamed(from, {name});
-        QCOMPARE(states.size(), size_t(1));
-        VisitScreenStates(states, [&](const ScreenState &, TFormDom &window) {
+        VisitScreenStates(states, visit);
+    }
+
+    // Visits the states of from named names, each with its window active.
+    static void visitActive(const std::vector<ScreenState> &from, const QStringList &names,
+                            const Visit &visit)
+    {
+        const std::vector<ScreenState> states = statesNamed(from, names);
+        QCOMPARE(states.size(), size_t(names.size()));
+        visitAtHome(states, [&](const ScreenState &state, TFormDom &window) {
             window.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&window));
-            visit(window);
+            visit(state, window);
         });
+    }
+
+    // More steps than there are: the largest size stays.
+    static void pressLargest(TFormDom &window)
+    {
+        for (int step = 0; step < 10; ++step)
+            QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
     }
 
     static bool inView(const QScrollArea *area, const QWidget *control)
@@ -187,12 +189,17 @@ private:
             QRect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size()));
     }
 
-    static QString cutList(const std::vector<CutText> &cuts)
+    static QString described(const CutText &cut)
+    {
+        return cut.ObjectName + QStringLiteral(" cut, ") + cut.Why;
+    }
+
+    static QString cutList(const QString &where, const std::vector<CutText> &cuts)
     {
         QStringList listed;
         for (const CutText &cut : cuts)
-            listed << cut.ObjectName + QStringLiteral(" cut, ") + cut.Why;
-        return listed.join(QStringLiteral("; "));
+            listed << described(cut);
+        return where + QStringLiteral(": ") + listed.join(QStringLiteral("; "));
     }
 };
 
