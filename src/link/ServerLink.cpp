@@ -2,19 +2,11 @@
 
 #include "link/LinkWorker.h"
 
-ServerLink::ServerLink(ChannelMaker makeChannel, QObject *parent) : QObject(parent)
+ServerLink::ServerLink(ChannelMaker makeChannel, QObject *parent)
+    : QObject(parent), m_makeChannel(std::move(makeChannel))
 {
     qRegisterMetaType<LinkResult>();
-    m_worker =
-        new LinkWorker([this, makeChannel = std::move(makeChannel)] { return makeChannel(m_stop); }, m_stop);
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &LinkWorker::connectionShown, this, &ServerLink::connectionShown);
-    connect(m_worker, &LinkWorker::attemptShown, this, &ServerLink::attemptShown);
-    connect(m_worker, &LinkWorker::testNotice, this, &ServerLink::testNotice);
-    connect(m_worker, &LinkWorker::operationFinished, this, &ServerLink::operationFinished);
     m_thread.setObjectName(QStringLiteral("server link"));
-    m_thread.start();
 }
 
 ServerLink::~ServerLink()
@@ -25,17 +17,36 @@ ServerLink::~ServerLink()
     m_thread.wait();
 }
 
+// The thread starts with the first operation: a second thread makes every later change to the
+// process's memory map dearer (each one must reach both), and the window starts without a server.
+LinkWorker *ServerLink::worker()
+{
+    if (m_worker)
+        return m_worker;
+    m_worker = new LinkWorker([this] { return m_makeChannel(m_stop); }, m_stop);
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &LinkWorker::connectionShown, this, &ServerLink::connectionShown);
+    connect(m_worker, &LinkWorker::attemptShown, this, &ServerLink::attemptShown);
+    connect(m_worker, &LinkWorker::testNotice, this, &ServerLink::testNotice);
+    connect(m_worker, &LinkWorker::operationFinished, this, &ServerLink::operationFinished);
+    m_thread.start();
+    return m_worker;
+}
+
 void ServerLink::ask(LinkOperation operation, const LinkSnapshot &snapshot)
 {
-    LinkWorker *worker = m_worker;
+    LinkWorker *w = worker();
     QMetaObject::invokeMethod(
-        worker, [worker, operation, snapshot] { worker->ask(operation, snapshot); }, Qt::QueuedConnection);
+        w, [w, operation, snapshot] { w->ask(operation, snapshot); }, Qt::QueuedConnection);
 }
 
 void ServerLink::cancelTestRequest()
 {
-    LinkWorker *worker = m_worker;
-    worker->cancelFlag() = true;
+    if (!m_worker)
+        return; // nothing was asked, so no request is under way
+    LinkWorker *w = m_worker;
+    w->cancelFlag() = true;
     QMetaObject::invokeMethod(
-        worker, [worker] { worker->finishCancel(); }, Qt::QueuedConnection);
+        w, [w] { w->finishCancel(); }, Qt::QueuedConnection);
 }

@@ -44,9 +44,12 @@ Q_SIGNALS:
     void operationFinished(const LinkResult &result);
 
 private:
+    LinkWorker *worker();
+
+    ChannelMaker m_makeChannel;
     std::atomic_bool m_stop{false};
     QThread m_thread;
-    LinkWorker *m_worker = nullptr; // lives on m_thread, deleted there when it ends
+    LinkWorker *m_worker = nullptr; // made with the first operation; lives on m_thread, deleted there
 };
 
 // Channels over TCP. Kept in a file of their own (with the link's default constructor gone), so that
