@@ -14,8 +14,13 @@ public:
 
     void showPopup() override;
 
+    // As wide as minimumContentsLength() characters and a flag at any text size, as the policy
+    // AdjustToMinimumContentsLengthWithIcon makes it; setting that policy makes the item list at
+    // once, which the box needs only when first opened.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
-    // The flag size is given to what is drawn, not through setIconSize: that makes the item list
-    // at once, which the box needs only when first opened.
+    // The flag size is given to what is drawn, not through setIconSize: that too makes the item list.
     void initStyleOption(QStyleOptionComboBox *option) const override;
 };
