@@ -3,6 +3,7 @@
 #include "shell/ControlTexts.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
 
 namespace {
@@ -23,10 +24,15 @@ void SetCaption(QWidget *control, const QString &text)
 
 void ShowCaptions(QWidget *part)
 {
+    // One walk over the part's controls rather than a search of the whole part for every text.
+    QHash<QString, QWidget *> named;
+    for (QWidget *control : part->findChildren<QWidget *>())
+        if (!named.contains(control->objectName())) // the first found, as a search would give
+            named.insert(control->objectName(), control);
     for (const ControlText &entry : ControlCaptions())
-        if (auto *control = part->findChild<QWidget *>(QLatin1String(entry.control)))
+        if (QWidget *control = named.value(QLatin1String(entry.control)))
             SetCaption(control, *entry.text);
     for (const ControlText &entry : AccessibleNames())
-        if (auto *control = part->findChild<QWidget *>(QLatin1String(entry.control)))
+        if (QWidget *control = named.value(QLatin1String(entry.control)))
             control->setAccessibleName(oneLine(*entry.text));
 }
