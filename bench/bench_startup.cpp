@@ -1,6 +1,8 @@
 // Starting the client to its first shown window against a minimal Qt Widgets program, both as whole
 // processes on the offscreen platform: wall time and peak memory of each, and for information the
 // processor time (user and system) each took, a steadier figure than the wall time on a busy machine.
+// Also for information, both to their first painted frame, the reference then showing one line of
+// text: the start as a student sees it, against what any window with text pays.
 #include "RatioMain.h"
 
 #include <QCoreApplication>
@@ -30,11 +32,11 @@ double milliseconds(const timeval &t)
     return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
 }
 
-Launch launch(const std::string &program)
+Launch launch(const std::string &program, const char *argument)
 {
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
+    char *argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(argument), nullptr};
     Launch result;
     if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
         return result;
@@ -59,11 +61,11 @@ std::string beside(const char *name)
     return folder + name;
 }
 
-void measure(benchmark::State &state, const std::string &program)
+void measure(benchmark::State &state, const std::string &program, const char *argument = nullptr)
 {
     double cpuMs = 0;
     for (auto _ : state) {
-        const Launch l = launch(program);
+        const Launch l = launch(program, argument);
         if (l.Status != 0) {
             state.SkipWithError("the program did not start and end cleanly");
             return;
@@ -85,6 +87,16 @@ void ClientFirstWindow(benchmark::State &state)
     measure(state, beside("client_until_shown"));
 }
 
+void TextWindowFirstPaint(benchmark::State &state)
+{
+    measure(state, beside("minimal_window"), "--painted");
+}
+
+void ClientFirstPaint(benchmark::State &state)
+{
+    measure(state, beside("client_until_shown"), "--painted");
+}
+
 } // namespace
 
 // Short repetitions, run interleaved: both sides see the same load on a busy machine.
@@ -95,6 +107,18 @@ BENCHMARK(MinimalQtWindow)
     ->Repetitions(Repeated(10))
     ->ReportAggregatesOnly(true);
 BENCHMARK(ClientFirstWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Repeated(3))
+    ->Repetitions(Repeated(10))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(TextWindowFirstPaint)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Repeated(3))
+    ->Repetitions(Repeated(10))
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ClientFirstPaint)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(Repeated(3))
@@ -111,5 +135,7 @@ int main(int argc, char **argv)
     return RunWithRatios(argc, argv,
                          {{"ClientFirstWindow", "MinimalQtWindow", 1.5, ""},
                           {"ClientFirstWindow", "MinimalQtWindow", 1.5, "peak_KiB"},
-                          {"ClientFirstWindow", "MinimalQtWindow", 0, "cpu_ms"}});
+                          {"ClientFirstWindow", "MinimalQtWindow", 0, "cpu_ms"},
+                          {"ClientFirstPaint", "TextWindowFirstPaint", 0, ""},
+                          {"ClientFirstPaint", "TextWindowFirstPaint", 0, "peak_KiB"}});
 }

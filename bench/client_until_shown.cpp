@@ -1,4 +1,6 @@
-// The client's real start, ending the process as soon as its window is on screen.
+// The client's real start, ending the process as soon as its window is on screen; with --painted,
+// once the window's first frame has been drawn.
+#include "QuitAfterPaint.h"
 #include "app/RunClient.h"
 #include "screen/QtDialogs.h"
 
@@ -9,6 +11,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QtDialogs dialogs;
-    return RunClient(app, dialogs,
-                     [&app](QWidget &) { QTimer::singleShot(0, &app, &QCoreApplication::quit); });
+    QuitAfterPaint quit;
+    const bool painted = UntilPainted(argc, argv);
+    return RunClient(app, dialogs, [&app, &quit, painted](QWidget &window) {
+        if (painted)
+            window.installEventFilter(&quit);
+        else
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    });
 }
