@@ -18,7 +18,8 @@ QSize FlagComboBox::sizeHint() const
     // The room QComboBox gives its contents under that policy, with the icon size it measures by.
     const QFontMetrics &metrics = fontMetrics();
     const QSize icon = iconSize();
-    const int width = minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4;
+    const int width =
+        minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4;
     const int textHeight = qMax(int(std::ceil(QFontMetricsF(metrics).height())), 14) + 2;
     QStyleOptionComboBox option;
     initStyleOption(&option);

@@ -29,7 +29,8 @@ private Q_SLOTS:
         FlagComboBox flags;
         QComboBox reference;
         for (QComboBox *box : {static_cast<QComboBox *>(&flags), &reference}) {
-            box->addItems({QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Português")});
+            box->addItems(
+                {QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Português")});
             box->setMinimumContentsLength(10);
         }
         reference.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
