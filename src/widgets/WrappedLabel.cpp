@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -21,9 +20,17 @@ QSize WrappedLabel::textSize(int width) const
     const auto known = m_sizes.find(width);
     if (known != m_sizes.end())
         return known->second;
-    const QRect bounds =
-        fontMetrics().boundingRect(0, 0, width, Unbounded, int(alignment()) | Qt::TextWordWrap, text());
-    return m_sizes.emplace(width, bounds.size()).first->second;
+    if (!m_shapeTried) {
+        m_lines = TextLines::Shape(text(), font());
+        m_shapeTried = true;
+    }
+    const QSize rectangle(width, Unbounded);
+    const QSize size =
+        m_lines ? m_lines->bounds(rectangle, alignment())
+                : fontMetrics()
+                      .boundingRect(QRect(QPoint(), rectangle), int(alignment()) | Qt::TextWordWrap, text())
+                      .size();
+    return m_sizes.emplace(width, size).first->second;
 }
 
 // The sizes of another text or font are of no use: QLabel::setText cannot be overridden, so the text
@@ -33,13 +40,20 @@ void WrappedLabel::forgetIfChanged() const
     if (m_measuredText == text())
         return;
     m_measuredText = text();
+    forget();
+}
+
+void WrappedLabel::forget() const
+{
     m_sizes.clear();
+    m_lines.reset();
+    m_shapeTried = false;
 }
 
 void WrappedLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        m_sizes.clear();
+        forget();
     QLabel::changeEvent(event);
 }
 
@@ -73,12 +87,8 @@ QSize WrappedLabel::sizeHint() const
 QSize WrappedLabel::minimumSizeHint() const
 {
     ensurePolished();
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    const QFontMetrics metrics = fontMetrics();
-    int widest = 0;
-    for (const QString &word : text().split(blanks, Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return QSize(widest + extraWidth(), metrics.height() + extraHeight());
+    // At a width of one pixel every word stands on a line of its own: the widest is the longest word.
+    return QSize(textSize(1).width() + extraWidth(), fontMetrics().height() + extraHeight());
 }
 
 int WrappedLabel::heightForWidth(int width) const

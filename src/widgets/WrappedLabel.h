@@ -1,12 +1,15 @@
-// A plain-text label whose text wraps, measured with as few layouts of its text as a layout needs.
-// QLabel finds its sizes by laying the whole text out up to six times (at trial widths, on one line,
-// broken at every word), and again for each height for width asked: for a paragraph that is most of
-// a screen's start.
+// A plain-text label whose text wraps, its text shaped once for every width it is measured at (where
+// TextLines takes the text; otherwise laid out once per width). QLabel finds its sizes by laying the
+// whole text out up to six times (at trial widths, on one line, broken at every word), and again for
+// each height for width asked, each layout shaping it anew: for a paragraph, most of a screen's start.
 #pragma once
+
+#include "widgets/TextLines.h"
 
 #include <QLabel>
 
 #include <map>
+#include <optional>
 
 class WrappedLabel : public QLabel
 {
@@ -26,7 +29,10 @@ private:
     int extraWidth() const;
     int extraHeight() const;
     void forgetIfChanged() const;
+    void forget() const;
 
     mutable QString m_measuredText;
-    mutable std::map<int, QSize> m_sizes; // by contents width
+    mutable std::map<int, QSize> m_sizes;     // by contents width
+    mutable std::optional<TextLines> m_lines; // the text shaped once, where it can be
+    mutable bool m_shapeTried = false;
 };

@@ -23,6 +23,8 @@ private Q_SLOTS:
                    "Escolha o nome do seu professor ou digite o código que ele informou no primeiro "
                    "acesso; em seguida, clique ou toque no botão.")
             << 9 << -1;
+        QTest::newRow("two paragraphs, laid out")
+            << QStringLiteral("Choose your teacher.\nThen click or tap the button on the right.") << 12 << -1;
         QTest::newRow("a paragraph, large, indented")
             << QStringLiteral(
                    "Click or tap the button on the right to take the Test on the school network, or the "
