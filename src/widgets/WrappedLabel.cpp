@@ -24,11 +24,13 @@ QSize WrappedLabel::textSize(int width) const
         m_lines = TextLines::Shape(text(), font());
         m_shapeTried = true;
     }
+    // Measured as QLabel measures: from the top, whatever the vertical alignment it is drawn with.
+    const Qt::Alignment alignment = this->alignment() & ~Qt::AlignVertical_Mask;
     const QSize rectangle(width, Unbounded);
     const QSize size =
-        m_lines ? m_lines->bounds(rectangle, alignment())
+        m_lines ? m_lines->bounds(rectangle, alignment)
                 : fontMetrics()
-                      .boundingRect(QRect(QPoint(), rectangle), int(alignment()) | Qt::TextWordWrap, text())
+                      .boundingRect(QRect(QPoint(), rectangle), int(alignment) | Qt::TextWordWrap, text())
                       .size();
     return m_sizes.emplace(width, size).first->second;
 }

@@ -1,6 +1,7 @@
 #include "widgets/WrappedLabel.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTest>
 
 // A wrapped label is measured as a QLabel with the same text wraps, so a layout places it alike: its
@@ -66,7 +67,7 @@ private:
         for (int width : {40, 120, 205, 380, 2000})
             QCOMPARE(wrapped.heightForWidth(width), plain.heightForWidth(width));
         const QFontMetrics metrics(wrapped.font());
-        for (const QString &word : wrapped.text().split(QLatin1Char(' ')))
+        for (const QString &word : wrapped.text().split(QRegularExpression(QStringLiteral("\\s"))))
             QVERIFY(wrapped.minimumSizeHint().width() >= metrics.horizontalAdvance(word));
         QCOMPARE(wrapped.minimumSizeHint().height(), metrics.height());
     }
