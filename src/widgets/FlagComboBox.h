@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 
+#include <optional>
+
 class FlagComboBox : public QComboBox
 {
     Q_OBJECT
@@ -23,4 +25,8 @@ public:
 protected:
     // The flag size is given to what is drawn, not through setIconSize: that too makes the item list.
     void initStyleOption(QStyleOptionComboBox *option) const override;
+
+private:
+    mutable std::optional<QFont> m_characterFont; // the font m_characterWidth was measured in
+    mutable int m_characterWidth = 0;
 };
