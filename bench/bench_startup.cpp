@@ -97,33 +97,22 @@ void ClientFirstPaint(benchmark::State &state)
     measure(state, beside("client_until_shown"), "--painted");
 }
 
+// Short repetitions, run interleaved: both sides see the same load on a busy machine.
+void launchedInTurns(benchmark::internal::Benchmark *launches)
+{
+    launches->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(Repeated(3))
+        ->Repetitions(Repeated(10))
+        ->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
-// Short repetitions, run interleaved: both sides see the same load on a busy machine.
-BENCHMARK(MinimalQtWindow)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(Repeated(3))
-    ->Repetitions(Repeated(10))
-    ->ReportAggregatesOnly(true);
-BENCHMARK(ClientFirstWindow)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(Repeated(3))
-    ->Repetitions(Repeated(10))
-    ->ReportAggregatesOnly(true);
-BENCHMARK(TextWindowFirstPaint)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(Repeated(3))
-    ->Repetitions(Repeated(10))
-    ->ReportAggregatesOnly(true);
-BENCHMARK(ClientFirstPaint)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(Repeated(3))
-    ->Repetitions(Repeated(10))
-    ->ReportAggregatesOnly(true);
+BENCHMARK(MinimalQtWindow)->Apply(launchedInTurns);
+BENCHMARK(ClientFirstWindow)->Apply(launchedInTurns);
+BENCHMARK(TextWindowFirstPaint)->Apply(launchedInTurns);
+BENCHMARK(ClientFirstPaint)->Apply(launchedInTurns);
 
 int main(int argc, char **argv)
 {
