@@ -22,7 +22,15 @@ StartScreens::StartScreens(QWidget *window) : QScrollArea(window)
     m_rows->addStretch();
     m_rows->addStretch();
     setWidget(content);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { keepInView(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget *, QWidget *now) { keepInView(now); });
+}
+
+// The screens are destroyed after this object has become a plain widget, and the focus leaves them
+// then: the watch goes first.
+StartScreens::~StartScreens()
+{
+    disconnect(m_focusWatch);
 }
 
 void StartScreens::add(QWidget *screen)

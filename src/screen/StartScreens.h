@@ -11,6 +11,7 @@ class StartScreens : public QScrollArea
 {
 public:
     explicit StartScreens(QWidget *window);
+    ~StartScreens() override;
 
     // The parent a start screen is made with: one made elsewhere is styled again when moved in.
     QWidget *area() const { return widget(); }
@@ -25,4 +26,5 @@ private:
     void keepInView(QWidget *focused);
 
     QVBoxLayout *m_rows;
+    QMetaObject::Connection m_focusWatch;
 };

@@ -181,9 +181,10 @@ bool HoverZoom::isGrowing(QWidget *box) const
 
 void HoverZoom::openPicture()
 {
-    if (!m_panel || !m_anchor || !m_picture->isVisible() || !m_panel->isEnabled())
+    const auto *label = qobject_cast<const QLabel *>(m_picture.data());
+    if (!m_panel || !m_anchor || !label || !label->isVisible() || !m_panel->isEnabled())
         return;
-    const QSize picture = m_picture->pixmap().deviceIndependentSize().toSize();
+    const QSize picture = label->pixmap().deviceIndependentSize().toSize();
     m_panel->raise();
     m_pictureOpen = true;
     animate(m_panel, OpenedPicture(anchorRect(), picture, m_panel->parentWidget()->size()), PictureZoomMs);

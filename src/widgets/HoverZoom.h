@@ -95,7 +95,8 @@ private:
     QHash<QWidget *, QPointer<QPropertyAnimation>> m_animations;
     QHash<QWidget *, QRect> m_saved;
     QPointer<QWidget> m_panel;
-    QPointer<QLabel> m_picture;
+    // A label, kept as a widget: the events it sends while destroyed come when it is no longer a label.
+    QPointer<QWidget> m_picture;
     QPointer<QWidget> m_anchor;
     QPointer<QWidget> m_icon;
     QPointer<QWidget> m_bar;

@@ -1,12 +1,17 @@
 // Controls that filter the events of a scroll area (the question strip on its grid, the overflow bar
 // on a text box) are still installed while that area is destroyed, and receive the events it and its
 // viewport send then. By that time the area is a plain QWidget: calling any of its scroll area members
-// is undefined. This test is built with the check of every member call's dynamic type, which stops it
+// is undefined. So is anything that still takes a widget being destroyed for its own class: the start
+// screens watching where the focus goes, the hover zoom telling its picture by the events it sends.
+// This test is built with the check of every member call's and downcast's dynamic type, which stops it
 // at the first such call.
+#include "screen/StartScreens.h"
+#include "widgets/HoverZoom.h"
 #include "widgets/OverflowScrollBar.h"
 #include "widgets/QuestionStrip.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +49,18 @@ QWidget *strip(QWidget *parent)
     return grid;
 }
 
+// Shows the window and puts the focus on the control, as a student's click does.
+bool focusedInShownWindow(QWidget *window, QWidget *control)
+{
+    window->resize(400, 300);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    control->setFocus();
+    return QTest::qWaitFor([control] { return control->hasFocus(); });
+}
+
 } // namespace
 
 class FilterTeardownTest : public QObject
@@ -79,6 +96,32 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->close();
+        window.reset();
+    }
+
+    // The focus leaves a control only as the control itself is destroyed, after its ancestors have
+    // become plain widgets.
+    void startScreensDestroyedWithTheFocusInside()
+    {
+        QWidget window;
+        auto *screens = new StartScreens(&window);
+        auto *screen = new QWidget(screens->area());
+        auto *edit = new QLineEdit(screen);
+        screens->add(screen);
+        QVERIFY(focusedInShownWindow(&window, edit));
+        delete screens;
+    }
+
+    void zoomedPictureDestroyedWithTheFocus()
+    {
+        auto window = std::make_unique<QWidget>();
+        auto *panel = new QWidget(window.get());
+        auto *picture = new QLabel(panel);
+        auto *anchor = new QWidget(window.get());
+        // Made after the picture, so destroyed after it, as in the window.
+        auto *zoom = new HoverZoom(window.get());
+        zoom->setPicture(panel, picture, anchor);
+        QVERIFY(focusedInShownWindow(window.get(), picture));
         window.reset();
     }
 };
